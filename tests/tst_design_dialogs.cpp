@@ -4,6 +4,7 @@
 #include "BudgetDialog.h"
 #include "DemandDialog.h"
 #include "DesignTexts.h"
+#include "FixtureLoads.h"
 #include "ModalMessages.h"
 #include "Unit1.h"
 #include "Win11Button.h"
@@ -17,6 +18,8 @@
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
+
+#include <vector>
 
 namespace {
 
@@ -138,6 +141,36 @@ private slots:
                     ->text()
                     .endsWith(kReadingArrow.toString() + leftToRight(flow + QStringLiteral(" gpm"))));
         QVERIFY(dialog->isVisible());
+    }
+
+    // For a schedule row the helper starts from the row's fixtures in its schedule's column, and
+    // Apply gives back the counts; a total load typed instead gives no counts.
+    void demandForARow()
+    {
+        auto* dialog = openHelper<TDemandDialog>("BtnDemand");
+        std::vector<int> counts(Design::fixtureLoadTable().size(), 0);
+        counts[3] = 2;
+        dialog->setCounts(counts, Design::TLoadColumn::Hot);
+        QCOMPARE(child<QSpinBox>(dialog, QStringLiteral("FixtureCount3"))->value(), 2);
+        QVERIFY(child<QRadioButton>(dialog, QStringLiteral("ColumnHot"))->isChecked());
+        std::vector<int> applied;
+        double appliedUnits = -1.0;
+        connect(dialog, &TDemandDialog::loadApplied, this, [&](double units, const std::vector<int>& given) {
+            appliedUnits = units;
+            applied = given;
+        });
+        counts[8] = 1; // a private lavatory, which draws hot water: a WC alone would draw none
+        child<QSpinBox>(dialog, QStringLiteral("FixtureCount8"))->setValue(1);
+        QTest::mouseClick(child<QWidget>(dialog, QStringLiteral("BtnApply")), Qt::LeftButton);
+        QCOMPARE(applied, counts);
+        QCOMPARE(appliedUnits, 0.5);
+        QTest::keyClicks(child<QLineEdit>(dialog, QStringLiteral("DirectLoad")), QStringLiteral("5"));
+        QTest::mouseClick(child<QWidget>(dialog, QStringLiteral("BtnApply")), Qt::LeftButton);
+        QVERIFY(applied.empty());
+        QCOMPARE(appliedUnits, 5.0);
+        dialog->setCounts({}, Design::TLoadColumn::Total);
+        QVERIFY(child<QLineEdit>(dialog, QStringLiteral("DirectLoad"))->text().isEmpty());
+        QCOMPARE(child<QSpinBox>(dialog, QStringLiteral("FixtureCount3"))->value(), 0);
     }
 
     void demandRefused_data()

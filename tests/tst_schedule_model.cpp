@@ -2,6 +2,7 @@
 // schedule recalculated after each edit with its row marks, every change undone and redone with
 // the segments' unknown keys kept in step, blocks pasted from a spreadsheet, and US/SI units.
 #include "CommonTexts.h"
+#include "FixtureLoads.h"
 #include "ProjectFile.h"
 #include "ScheduleCells.h"
 #include "ScheduleClipboard.h"
@@ -23,6 +24,19 @@ namespace {
 QString cell(const TScheduleModel& model, int row, int column, int role = Qt::DisplayRole)
 {
     return model.data(model.index(row, column), role).toString();
+}
+
+// A flat of two private tank WCs, two private lavatories, a private shower and a dishwasher.
+std::vector<int> flatCounts()
+{
+    std::vector<int> counts(Design::fixtureLoadTable().size(), 0);
+    for (const auto& [id, count] :
+         {std::pair{"wc-private-tank", 2}, {"lavatory-private", 2}, {"shower-private", 1}, {"dishwasher-private", 1}}) {
+        std::size_t row = 0;
+        if (Design::findFixture(id, row))
+            counts[row] = count;
+    }
+    return counts;
 }
 
 // The project as its file holds it: segments, header and the keys of a newer release.
@@ -179,7 +193,12 @@ private slots:
             QVERIFY(m.pasteCells({{3, kName, "F"}, {4, kName, "G"}, {4, kFixtureUnits, "3"}}, QString()));
         }) << 5 << false;
         QTest::newRow("load from the demand helper")
-            << std::function<void(TScheduleModel&)>([](TScheduleModel& m) { m.applyLoad(1, 12.5); }) << 4 << false;
+            << std::function<void(TScheduleModel&)>([](TScheduleModel& m) { m.applyLoad({1}, 12.5, {}); }) << 4
+            << false;
+        QTest::newRow("one flat's fixtures on two rows") << std::function<void(TScheduleModel&)>([](TScheduleModel& m) {
+            m.applyLoad({2, 1}, 0.0, flatCounts());
+            QCOMPARE(m.project().schedule.segments[2].fixtureCounts, flatCounts());
+        }) << 4 << false;
         QTest::newRow("list made a tree") << std::function<void(TScheduleModel&)>([](TScheduleModel& m) {
             m.setLayout(Sizing::TLayout::Tree);
             QCOMPARE(m.project().schedule.segments[3].to, std::string("E"));
@@ -228,6 +247,49 @@ private slots:
         QVERIFY(model.evaluated());
         model.undoStack()->redo();
         QCOMPARE(fileOf(model), after);
+    }
+
+    // Counted fixtures give a row its load in the schedule's column, shaded as the core's, with
+    // the fixtures in its tooltip; the same text given back changes nothing, a typed load takes
+    // the counts' place as one step. By hand from the table: total 2×2.2 + 2×0.7 + 1.4 + 1.4;
+    // cold 2×2.2 + 2×0.5 + 1 (a dishwasher draws no cold water); hot 2×0.5 + 1 + 1.4 (a WC no hot).
+    void countedFixtures_data()
+    {
+        QTest::addColumn<Design::TLoadColumn>("column");
+        QTest::addColumn<QString>("load");
+        QTest::newRow("total") << Design::TLoadColumn::Total << QStringLiteral("8.6");
+        QTest::newRow("cold") << Design::TLoadColumn::Cold << QStringLiteral("6.4");
+        QTest::newRow("hot") << Design::TLoadColumn::Hot << QStringLiteral("3.4");
+    }
+
+    void countedFixtures()
+    {
+        QFETCH(Design::TLoadColumn, column);
+        QFETCH(QString, load);
+        TScheduleModel model;
+        model.setProject(threeStoreys());
+        TScheduleHeader header = model.header();
+        header.loadColumn = column;
+        model.setHeader(header, THeaderField::LoadColumn);
+        model.applyLoad({1}, 0.0, flatCounts());
+        const QModelIndex loadCell = model.index(1, kFixtureUnits);
+        QCOMPARE(cell(model, 1, kFixtureUnits), load);
+        QCOMPARE(cell(model, 1, kFixtureUnits, Qt::EditRole), load);
+        QVERIFY(model.data(loadCell, Qt::BackgroundRole).isValid());
+        QVERIFY(
+            cell(model, 1, kFixtureUnits, Qt::ToolTipRole).startsWith(QStringLiteral("۲ × توالت خصوصی فلاش تانک، ")));
+        const int steps = model.undoStack()->count();
+        QVERIFY(model.setData(loadCell, load, Qt::EditRole));
+        QCOMPARE(model.undoStack()->count(), steps);
+        QCOMPARE(model.project().schedule.segments[1].fixtureCounts, flatCounts());
+
+        QVERIFY(model.setData(loadCell, QStringLiteral("7"), Qt::EditRole));
+        QCOMPARE(model.undoStack()->count(), steps + 1);
+        QVERIFY(model.project().schedule.segments[1].fixtureCounts.empty());
+        QCOMPARE(cell(model, 1, kFixtureUnits), QStringLiteral("7"));
+        QVERIFY(!model.data(loadCell, Qt::BackgroundRole).isValid());
+        model.undoStack()->undo();
+        QCOMPARE(model.project().schedule.segments[1].fixtureCounts, flatCounts());
     }
 
     void newerKeysTravelWithTheirSegment()

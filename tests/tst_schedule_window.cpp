@@ -183,6 +183,45 @@ private slots:
         QCOMPARE(model.undoStack()->count(), 1);
     }
 
+    // The hot column is chosen for hot water: a computed pipe is offered the hot water's
+    // temperature with it, as one step; galvanized, whose nomograms are for cold water, is not.
+    void hotColumnOffersHotWater_data()
+    {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
+        QTest::addColumn<double>("temperatureC");
+        const double cold = TScheduleHeader{}.waterTemperatureC;
+        QTest::newRow("galvanized") << QString() << QList<QMessageBox::StandardButton>{} << cold;
+        QTest::newRow("PP-R, taken") << QStringLiteral("ppr-pn20") << QList{QMessageBox::Yes} << kHotWaterC;
+        QTest::newRow("PP-R, declined") << QStringLiteral("ppr-pn20") << QList{QMessageBox::No} << cold;
+    }
+
+    void hotColumnOffersHotWater()
+    {
+        QFETCH(QString, material);
+        QFETCH(QList<QMessageBox::StandardButton>, answers);
+        QFETCH(double, temperatureC);
+        TScheduleModel& model = FWindow->model();
+        TScheduleHeader header = model.header();
+        header.material = material.toStdString();
+        model.setHeader(header, THeaderField::Material);
+        const TScheduleHeader before = model.header();
+        auto* box = FWindow->findChild<QComboBox*>(QStringLiteral("ComboLoadColumn"));
+        QVERIFY(box != nullptr);
+        {
+            TPromptAnswers prompts(answers);
+            QVERIFY(giveFocus(box));
+            press(Qt::Key_Down);
+            press(Qt::Key_Down);
+            QVERIFY(prompts.allGiven());
+        }
+        QCOMPARE(model.header().loadColumn, Design::TLoadColumn::Hot);
+        QCOMPARE(model.header().waterTemperatureC, temperatureC);
+        model.undoStack()->undo();
+        QCOMPARE(model.header(), before);
+        QCOMPARE(box->currentIndex(), 0);
+    }
+
     // The pipe box's one choice makes the pipes PP-R, named as its table names them in either
     // system; the water's temperature then counts, typed, refused or set by "hot water", and both
     // come back from the file.

@@ -80,13 +80,14 @@ bool TScheduleLink::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void TScheduleLink::showDemand(Design::TSupply supply)
+void TScheduleLink::showDemand(Design::TSupply supply, Design::TLoadColumn column, const std::vector<int>& counts)
 {
     if (FDemand == nullptr) {
         FDemand = new TDemandDialog(FWindow);
         connect(FDemand, &TDemandDialog::loadApplied, FWindow, &TFormSchedule::applyDemandLoad);
     }
     FDemand->setSupply(supply);
+    FDemand->setCounts(counts, column);
     FDemand->show();
     FDemand->raise();
     FDemand->activateWindow();

@@ -8,9 +8,12 @@
 // behind is offered once.
 
 #include "Demand.h"
+#include "FixtureLoads.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <vector>
 
 class TDemandDialog;
 class TForm1;
@@ -38,7 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showDemand(Design::TSupply supply);
+    void showDemand(Design::TSupply supply, Design::TLoadColumn column, const std::vector<int>& counts);
 
     TForm1* FCalculator;
     QPointer<TFormSchedule> FWindow;

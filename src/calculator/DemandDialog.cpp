@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include <array>
@@ -121,6 +122,23 @@ Design::TSupply TDemandDialog::supply() const { return FSupply->supply(); }
 
 void TDemandDialog::setSupply(Design::TSupply supply) { FSupply->setSupply(supply); }
 
+void TDemandDialog::setCounts(std::span<const int> counts, Design::TLoadColumn column)
+{
+    FDirectLoad->clear();
+    for (std::size_t i = 0; i < FCounts.size(); ++i) {
+        const QSignalBlocker blocker(FCounts[i]);
+        FCounts[i]->setValue(i < counts.size() ? counts[i] : 0);
+    }
+    const QSignalBlocker totalBlocker(FColumnTotal);
+    const QSignalBlocker coldBlocker(FColumnCold);
+    const QSignalBlocker hotBlocker(FColumnHot);
+    (column == Design::TLoadColumn::Cold      ? FColumnCold
+         : column == Design::TLoadColumn::Hot ? FColumnHot
+                                              : FColumnTotal)
+        ->setChecked(true);
+    refresh();
+}
+
 Design::TLoadColumn TDemandDialog::column() const
 {
     if (FColumnCold->isChecked())
@@ -156,5 +174,10 @@ void TDemandDialog::apply()
         return;
     }
     emit flowApplied(result.Gpm);
-    emit loadApplied(result.FixtureUnits);
+    // A typed load is what was applied, whatever is counted beside it.
+    std::vector<int> counts;
+    if (FDirectLoad->text().trimmed().isEmpty())
+        for (const QSpinBox* count : FCounts)
+            counts.push_back(count->value());
+    emit loadApplied(result.FixtureUnits, counts);
 }

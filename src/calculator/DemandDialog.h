@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+#include <span>
 #include <vector>
 
 class QLabel;
@@ -26,11 +27,16 @@ public:
 
     [[nodiscard]] Design::TSupply supply() const;
     void setSupply(Design::TSupply supply);
+    // A schedule row's fixtures to start from, one count per row of the fixture table (none
+    // counted when empty), read in its schedule's column; any typed load is cleared.
+    void setCounts(std::span<const int> counts, Design::TLoadColumn column);
 
 signals:
     void flowApplied(double flowGpm);
-    // The same Apply, as the load it was read from: for a schedule row, sized with its schedule's system.
-    void loadApplied(double fixtureUnits);
+    // The same Apply, as the load it was read from: for a schedule row, sized with its schedule's
+    // system. `counts` are the fixtures counted, one per row of the table; empty when the load was
+    // typed instead.
+    void loadApplied(double fixtureUnits, const std::vector<int>& counts);
     void supplyChanged(Design::TSupply supply);
 
 private:

@@ -13,12 +13,15 @@
 // diagram (TRiserView) stands beside the table, its selection in step with the table's.
 
 #include "Demand.h"
+#include "FixtureLoads.h"
 #include "ScheduleAutosave.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QPersistentModelIndex>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -68,12 +71,14 @@ public:
     using TFileChooser = std::function<QString(TFileRole role, const QString& suggested)>;
     void setFileChooser(TFileChooser chooser) { FChooseFile = std::move(chooser); }
 
-    // The demand helper's load, for the row it was asked for.
-    void applyDemandLoad(double fixtureUnits);
+    // The demand helper's load, for the rows it was asked for, as one step: the fixtures counted
+    // there, or the load typed there when `counts` is empty.
+    void applyDemandLoad(double fixtureUnits, const std::vector<int>& counts);
 
 signals:
-    // The demand helper is wanted for the current row; its Apply comes back to applyDemandLoad.
-    void demandRequested(Design::TSupply supply);
+    // The demand helper is wanted for the chosen rows, starting from the current row's counts
+    // (empty when it counts none) in the schedule's column; its Apply comes back to applyDemandLoad.
+    void demandRequested(Design::TSupply supply, Design::TLoadColumn column, const std::vector<int>& counts);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -149,5 +154,5 @@ private:
     // A project restored from its copy differs from its file even with no step to undo.
     bool FUnsavedWithoutHistory = false;
     bool FChangedSinceAutosave = false;
-    QPersistentModelIndex FDemandRow;
+    QList<QPersistentModelIndex> FDemandRows;
 };

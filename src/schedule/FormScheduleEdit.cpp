@@ -208,15 +208,24 @@ void TFormSchedule::requestDemand()
         showStatus(kNoRowChosen.toString());
         return;
     }
-    FDemandRow = FModel->index(current.row(), kFixtureUnits);
-    emit demandRequested(FModel->project().schedule.supply);
+    // Several rows chosen get the same fixtures: a typical flat changed everywhere at once.
+    FDemandRows.clear();
+    for (const int row : FTable->chosenRows())
+        FDemandRows << QPersistentModelIndex(FModel->index(row, kFixtureUnits));
+    const Sizing::TSchedule& schedule = FModel->project().schedule;
+    emit demandRequested(schedule.supply, schedule.loadColumn,
+                         schedule.segments[static_cast<std::size_t>(current.row())].fixtureCounts);
 }
 
-void TFormSchedule::applyDemandLoad(double fixtureUnits)
+void TFormSchedule::applyDemandLoad(double fixtureUnits, const std::vector<int>& counts)
 {
-    if (!FDemandRow.isValid()) {
+    QList<int> rows;
+    for (const QPersistentModelIndex& index : std::as_const(FDemandRows))
+        if (index.isValid())
+            rows << index.row();
+    if (rows.isEmpty()) {
         showStatus(kRowGone.toString());
         return;
     }
-    FModel->applyLoad(FDemandRow.row(), fixtureUnits);
+    FModel->applyLoad(rows, fixtureUnits, counts);
 }

@@ -48,7 +48,7 @@ void TFormSchedule::replaceProject(const QString& path)
     FFilePath = path;
     FUnsavedWithoutHistory = false;
     FChangedSinceAutosave = false;
-    FDemandRow = QPersistentModelIndex();
+    FDemandRows.clear();
     FAutosave.follow(path);
     if (!path.isEmpty())
         rememberRecentFile(path);

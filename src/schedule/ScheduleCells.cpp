@@ -2,6 +2,7 @@
 
 #include "CommonTexts.h"
 #include "Demand.h"
+#include "FixtureLoads.h"
 #include "NumberInput.h"
 #include "NumberText.h"
 #include "ReportFormat.h"
@@ -11,8 +12,11 @@
 #include "TextTrim.h"
 
 #include <QSet>
+#include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace ScheduleCells {
 namespace {
@@ -21,6 +25,17 @@ using namespace CommonTexts;
 using namespace ScheduleTexts;
 using Project::TUnits;
 using TFigureColumn = SegmentFigures::TColumn;
+
+QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A count as a Persian line writes it: ۰ to ۹.
+QString persianDigits(QString text)
+{
+    for (QChar& c : text)
+        if (c >= u'0' && c <= u'9')
+            c = QChar(u'\u06F0' + (c.unicode() - u'0'));
+    return text;
+}
 
 QString name(int column) { return columnTitle(column, TUnits::US).section(QLatin1String(" ("), 0, 0); }
 
@@ -196,6 +211,11 @@ bool cellFigure(const Sizing::TSchedule& schedule, std::size_t index, const Sizi
     if (index >= schedule.segments.size() || !figureColumn(column, figureOf))
         return false;
     const Sizing::TSegment& segment = schedule.segments[index];
+    // Counted fixtures: the load cell shows, and a copy takes, their load in the schedule's column.
+    if (column == kFixtureUnits && Sizing::hasFixtureCounts(segment))
+        figureOf = TFigureColumn::Load;
+    SegmentFigures::TPlace counted = place;
+    counted.loadColumn = schedule.loadColumn;
     Sizing::TSegmentResult unevaluated;
     if (result == nullptr) {
         // Only what the segment gives on its own: its flow and its equivalent length.
@@ -208,7 +228,7 @@ bool cellFigure(const Sizing::TSchedule& schedule, std::size_t index, const Sizi
         unevaluated.equivalentLengthFt = Sizing::equivalentLengthFt(segment);
         result = &unevaluated;
     }
-    figure = SegmentFigures::figure(segment, *result, figureOf, units, place);
+    figure = SegmentFigures::figure(segment, *result, figureOf, units, counted);
     // The grid shows no loss for a segment without a pipe; the reports write what the sums count.
     if (figure.withoutPipe)
         figure.empty = SegmentFigures::TEmpty::NotSized;
@@ -286,11 +306,45 @@ QString unevaluatedText(const Sizing::TSchedule& schedule, std::size_t index, in
                                                                                               : QString();
 }
 
+QString loadCellText(const Sizing::TSchedule& schedule, std::size_t index, TUnits units)
+{
+    if (index >= schedule.segments.size())
+        return {};
+    const Sizing::TSegment& segment = schedule.segments[index];
+    SegmentFigures::TFigure figure;
+    if (!Sizing::hasFixtureCounts(segment) || !cellFigure(schedule, index, nullptr, kFixtureUnits, units, figure))
+        return segmentText(segment, kFixtureUnits, units);
+    return shown(figure);
+}
+
+QString fixtureListText(const Sizing::TSegment& segment)
+{
+    const auto table = Design::fixtureLoadTable();
+    if (!Sizing::hasFixtureCounts(segment) || segment.fixtureCounts.size() != table.size())
+        return {};
+    QStringList items;
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        if (segment.fixtureCounts[row] == 0)
+            continue;
+        const Design::TFixtureLoad& fixture = table[row];
+        QString what = utf8(fixture.Fixture) + u' ' + utf8(fixture.Use);
+        // Two rows of one fixture and use differ in their control alone: a WC's valve or tank.
+        const auto sameKind = [&fixture](const Design::TFixtureLoad& other) {
+            return &other != &fixture && other.Fixture == fixture.Fixture && other.Use == fixture.Use;
+        };
+        if (std::any_of(table.begin(), table.end(), sameKind))
+            what += u' ' + utf8(fixture.Control);
+        items << persianDigits(QString::number(segment.fixtureCounts[row])) + QStringLiteral(" × ") + what;
+    }
+    return items.join(QStringLiteral("، "));
+}
+
 bool sameSegment(const Sizing::TSegment& a, const Sizing::TSegment& b)
 {
-    return a.name == b.name && a.run == b.run && a.fixtureUnits == b.fixtureUnits && a.flowGpm == b.flowGpm
-        && a.lengthFt == b.lengthFt && a.fittingsPercent == b.fittingsPercent && a.onCriticalPath == b.onCriticalPath
-        && a.from == b.from && a.to == b.to && a.elevationFt == b.elevationFt && a.outletPsi == b.outletPsi;
+    return a.name == b.name && a.run == b.run && a.fixtureUnits == b.fixtureUnits && a.fixtureCounts == b.fixtureCounts
+        && a.flowGpm == b.flowGpm && a.lengthFt == b.lengthFt && a.fittingsPercent == b.fittingsPercent
+        && a.onCriticalPath == b.onCriticalPath && a.from == b.from && a.to == b.to && a.elevationFt == b.elevationFt
+        && a.outletPsi == b.outletPsi;
 }
 
 bool readCell(const QString& text, int column, TUnits units, Sizing::TSegment& segment, QString& problem)
@@ -309,6 +363,7 @@ bool readCell(const QString& text, int column, TUnits units, Sizing::TSegment& s
     case kFixtureUnits:
         if (!readQuantity(text, column, units, read.fixtureUnits, problem))
             return false;
+        read.fixtureCounts.clear();
         break;
     case kTypedFlow:
         if (!readQuantity(text, column, units, read.flowGpm, problem))

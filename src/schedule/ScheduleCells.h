@@ -88,11 +88,19 @@ inline constexpr int kColumnCount = kNote + 1;
 [[nodiscard]] QString unevaluatedText(const Sizing::TSchedule& schedule, std::size_t index, int column,
                                       Project::TUnits units);
 
+// The load cell of segment `index`: a row that counts fixtures shows their load in the schedule's
+// column (and its editor starts from it); any other shows its typed load.
+[[nodiscard]] QString loadCellText(const Sizing::TSchedule& schedule, std::size_t index, Project::TUnits units);
+// The fixtures a segment counts, for the load cell's tooltip: «۲ × دستشویی خصوصی، ۱ × دوش خصوصی»,
+// in the table's order; empty when it counts none.
+[[nodiscard]] QString fixtureListText(const Sizing::TSegment& segment);
+
 [[nodiscard]] bool sameSegment(const Sizing::TSegment& a, const Sizing::TSegment& b);
 
 // Reads the text typed (or pasted) into an editable cell into the segment's field. False, with
 // a Persian reason and the segment untouched, when the text is not a value the column takes.
-// Numbers are read with either decimal mark; a typed flow may also be a sum ("2+3.5").
+// Numbers are read with either decimal mark; a typed flow may also be a sum ("2+3.5"). A load
+// typed into a row that counts fixtures takes their place.
 [[nodiscard]] bool readCell(const QString& text, int column, Project::TUnits units, Sizing::TSegment& segment,
                             QString& problem);
 

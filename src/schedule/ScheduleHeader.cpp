@@ -27,7 +27,8 @@ TScheduleHeader headerOf(const Project::TProject& project)
     return {project.title,        s.roughnessClass,    s.supply,     s.sourcePsi,
             s.meterAndDevicesPsi, s.heightFt,          s.fixturePsi, s.mainLimitFtPerS,
             s.branchLimitFtPerS,  project.units,       s.layout,     s.staticSourcePsi,
-            s.material,           s.waterTemperatureC, s.source,     THeaderBooster{s.booster}};
+            s.material,           s.waterTemperatureC, s.source,     THeaderBooster{s.booster},
+            s.loadColumn};
 }
 
 void applyHeader(const TScheduleHeader& header, Project::TProject& project)
@@ -49,6 +50,7 @@ void applyHeader(const TScheduleHeader& header, Project::TProject& project)
     s.waterTemperatureC = header.waterTemperatureC;
     s.source = header.source;
     s.booster = header.booster;
+    s.loadColumn = header.loadColumn;
 }
 
 Project::TProject newProject()

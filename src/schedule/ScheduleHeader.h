@@ -30,6 +30,7 @@ struct TScheduleHeader {
     double waterTemperatureC = Sizing::TSchedule{}.waterTemperatureC;
     Sizing::TSource source = Sizing::TSource::Main;
     THeaderBooster booster;
+    Design::TLoadColumn loadColumn = Design::TLoadColumn::Total; // read for the rows that count fixtures
 
     bool operator==(const TScheduleHeader&) const = default;
 };
@@ -51,6 +52,7 @@ enum class THeaderField {
     Material, // the pipe box: a galvanized class or a computed material
     WaterTemperature,
     SourceChoice, // the city main or a booster set
+    LoadColumn,   // the fixture table's column the counted fixtures are read in
     // The booster's numbers, one for each of Sizing::TBooster's members.
     TankLevel,
     SuctionLoss,

@@ -13,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -80,6 +82,8 @@ TScheduleHeaderPanel::TScheduleHeaderPanel(TScheduleModel& model, QWidget* paren
     addTemperatureField(grid, kFirstNumberRow + after / kFieldsPerRow, (after % kFieldsPerRow) * kColumnsPerField);
     addSourceChoice(grid, kFirstNumberRow + (after + 1) / kFieldsPerRow,
                     ((after + 1) % kFieldsPerRow) * kColumnsPerField);
+    addLoadColumnChoice(grid, kFirstNumberRow + (after + 2) / kFieldsPerRow,
+                        ((after + 2) % kFieldsPerRow) * kColumnsPerField);
     auto* booster = new TScheduleBoosterPanel(FModel, this);
     connect(booster, &TScheduleBoosterPanel::editRefused, this, &TScheduleHeaderPanel::editRefused);
     grid->addWidget(booster, grid->rowCount(), 0, 1, kFieldsPerRow * kColumnsPerField + 1);
@@ -191,6 +195,42 @@ void TScheduleHeaderPanel::addSourceChoice(QGridLayout* grid, int row, int colum
     });
 }
 
+void TScheduleHeaderPanel::addLoadColumnChoice(QGridLayout* grid, int row, int column)
+{
+    FLoadColumn = new QComboBox(this);
+    FLoadColumn->setObjectName(QStringLiteral("ComboLoadColumn"));
+    FLoadColumn->addItem(kLoadColumnTotal.toString(), static_cast<int>(Design::TLoadColumn::Total));
+    FLoadColumn->addItem(kLoadColumnCold.toString(), static_cast<int>(Design::TLoadColumn::Cold));
+    FLoadColumn->addItem(kLoadColumnHot.toString(), static_cast<int>(Design::TLoadColumn::Hot));
+    FLoadColumn->setToolTip(kLoadColumnTip.toString());
+    grid->addWidget(label(kLoadColumnLabel.toString() + u':', this), row, column);
+    grid->addWidget(FLoadColumn, row, column + 1, 1, 2);
+    connect(FLoadColumn, &QComboBox::activated, this,
+            [this] { loadColumnChosen(static_cast<Design::TLoadColumn>(FLoadColumn->currentData().toInt())); });
+}
+
+void TScheduleHeaderPanel::loadColumnChosen(Design::TLoadColumn column)
+{
+    TScheduleHeader header = FModel.header();
+    if (header.loadColumn == column)
+        return;
+    header.loadColumn = column;
+    if (column == Design::TLoadColumn::Hot && sizesForTemperature(header) && header.waterTemperatureC != kHotWaterC) {
+        QMessageBox box(QMessageBox::Question, window()->windowTitle().remove(QStringLiteral("[*]")),
+                        kOfferHotWater.toString().arg(
+                            leftToRight(temperatureText(kHotWaterC) + u' ' + kTemperatureUnit.toString())),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setObjectName(QStringLiteral("AskHotWater"));
+        box.button(QMessageBox::Yes)->setText(kButtonSetHotWater.toString());
+        box.button(QMessageBox::No)->setText(kButtonKeepTemperature.toString());
+        box.setDefaultButton(QMessageBox::Yes);
+        // The column and the temperature are one step: an undo takes both back.
+        if (box.exec() == QMessageBox::Yes)
+            header.waterTemperatureC = kHotWaterC;
+    }
+    FModel.setHeader(header, THeaderField::LoadColumn);
+}
+
 void TScheduleHeaderPanel::showSourceFields(bool booster)
 {
     for (TNumberField& field : FNumbers) {
@@ -239,6 +279,8 @@ void TScheduleHeaderPanel::showHeader()
         const QSignalBlocker materialBlocker(FMaterial);
         const QSignalBlocker supplyBlocker(FSupply);
         const QSignalBlocker sourceBlocker(FSource);
+        const QSignalBlocker columnBlocker(FLoadColumn);
+        FLoadColumn->setCurrentIndex(FLoadColumn->findData(static_cast<int>(header.loadColumn)));
         FSource->setCurrentIndex(FSource->findData(static_cast<int>(header.source)));
         FMaterial->setCurrentIndex(FMaterial->findData(pipeChoiceOf(header)));
         FSupply->setCurrentIndex(FSupply->findData(static_cast<int>(header.supply)));

@@ -1,7 +1,8 @@
 #pragma once
 // The schedule window's header: the project's title, the pipe (a galvanized class or a computed
 // material), the supply system, the pressure budget's members each with a unit box, the two
-// velocity limits, the water's temperature, the switch between US and SI units and the one
+// velocity limits, the water's temperature, the fixture table's column the counted fixtures are
+// read in, the switch between US and SI units and the one
 // between a list and a tree; and where the water comes from, with the booster's fields
 // (TScheduleBoosterPanel) under the rest while a booster set feeds the tree. It shows the model's header and hands each
 // finished edit to the model as one undoable change; a field the model refuses goes back to the model's value.
@@ -51,6 +52,9 @@ private:
     void unitsChosen(Project::TUnits units);
     void addLayoutSwitch(QGridLayout* grid, int row, int column);
     void addSourceChoice(QGridLayout* grid, int row, int column);
+    void addLoadColumnChoice(QGridLayout* grid, int row, int column);
+    // The hot column is for hot water: a computed pipe is offered the hot water's temperature too.
+    void loadColumnChosen(Design::TLoadColumn column);
     // A booster set leaves the main's pressures unread: their fields say so and take no edit.
     void showSourceFields(bool booster);
 
@@ -66,6 +70,7 @@ private:
     QRadioButton* FLayoutList = nullptr;
     QRadioButton* FLayoutTree = nullptr;
     QComboBox* FSource = nullptr; // the city main or a booster set
+    QComboBox* FLoadColumn = nullptr;
     std::vector<TNumberField> FNumbers;
     // The system the unit boxes were last set for: a switch of units sets them afresh.
     Project::TUnits FBoxesFor = Project::TUnits::US;

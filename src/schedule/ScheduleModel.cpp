@@ -55,6 +55,8 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole: return displayText(row, column);
     case Qt::EditRole:
+        if (column == kFixtureUnits && Sizing::hasFixtureCounts(segment))
+            return loadCellText(FProject.schedule, at(row), FProject.units);
         return isEditable(column) ? segmentEditText(segment, column, FProject.units) : displayText(row, column);
     case Qt::CheckStateRole:
         if (column == kOnPath && !isTree())
@@ -74,9 +76,17 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const
             return kFaultBackground;
         if (rowRaised(row) || (column == kStaticPressure && needsReducer(row)))
             return kRaisedBackground;
-        // What the core works out is shaded as the read-only part of the table.
-        return isEditable(column) ? QVariant() : QVariant(QGuiApplication::palette().color(QPalette::Window));
-    case Qt::ToolTipRole: return noteOf(row);
+        // What the core works out is shaded as the read-only part of the table, and so is a load
+        // that the row's counted fixtures give.
+        return isEditable(column) && !(column == kFixtureUnits && Sizing::hasFixtureCounts(segment))
+            ? QVariant()
+            : QVariant(QGuiApplication::palette().color(QPalette::Window));
+    case Qt::ToolTipRole:
+        if (column == kFixtureUnits && Sizing::hasFixtureCounts(segment)) {
+            const QString note = noteOf(row);
+            return note.isEmpty() ? fixtureListText(segment) : fixtureListText(segment) + u'\n' + note;
+        }
+        return noteOf(row);
     default: return {};
     }
 }
@@ -84,6 +94,8 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const
 QVariant TScheduleModel::displayText(int row, int column) const
 {
     const Sizing::TSchedule& schedule = FProject.schedule;
+    if (column == kFixtureUnits)
+        return loadCellText(schedule, at(row), FProject.units);
     if (isEditable(column) && editable(column))
         return segmentText(schedule.segments[at(row)], column, FProject.units);
     if (column == kNote)

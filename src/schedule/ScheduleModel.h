@@ -81,9 +81,11 @@ public:
         QString text;
     };
     bool pasteCells(const std::vector<TCellText>& cells, const QString& undoText);
-    // A load from the demand helper: it replaces the row's load and clears any typed flow, so
-    // that the load is what the row is sized for.
-    void applyLoad(int row, double fixtureUnits);
+    // A load from the demand helper, as one step for every row given: the fixtures counted there
+    // (one count per row of the fixture table), or the load typed there when `counts` counts
+    // none. It replaces each row's load or counts and clears any typed flow, so that the load is
+    // what the row is sized for.
+    void applyLoad(const QList<int>& rows, double fixtureUnits, const std::vector<int>& counts);
 
     // What the commands do, in redo and undo; the views follow through the model's signals.
     void replaceSegment(int row, const Sizing::TSegment& segment);
@@ -124,6 +126,8 @@ private:
     [[nodiscard]] bool outletShort(int row) const;
     [[nodiscard]] bool needsReducer(int row) const;
     [[nodiscard]] Sizing::TSegment newSegmentBelow(int row) const;
+    // The text is what the cell of `segment` (as row `row` holds it now) shows or edits already.
+    [[nodiscard]] bool showsAlready(int row, const Sizing::TSegment& segment, int column, const QString& text) const;
     void recalculate();
     void keepExtrasInStep();
 

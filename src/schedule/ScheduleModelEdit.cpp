@@ -48,9 +48,8 @@ bool TScheduleModel::setData(const QModelIndex& index, const QVariant& value, in
     const Sizing::TSegment& before = FProject.schedule.segments[at(index.row())];
     Sizing::TSegment after = before;
     // The text the cell showed, given back unchanged, changes nothing: a value shown in SI must
-    // not drift through its rounded display.
-    if (text == segmentText(before, index.column(), FProject.units)
-        || text == segmentEditText(before, index.column(), FProject.units))
+    // not drift through its rounded display, nor counted fixtures turn into their sum.
+    if (showsAlready(index.row(), before, index.column(), text))
         return true;
     QString problem;
     if (!readCell(text, index.column(), FProject.units, after, problem)) {
@@ -69,6 +68,7 @@ void TScheduleModel::setHeader(const TScheduleHeader& header, THeaderField field
         return;
     const QStringView words = field == THeaderField::Units ? kUndoUnits
         : field == THeaderField::SourceChoice              ? kUndoSource
+        : field == THeaderField::LoadColumn                ? kUndoLoadColumn
                                                            : kUndoHeader;
     const QString text = words.toString();
     FUndoStack->push(new THeaderCommand(*this, before, header, field, text));
@@ -226,8 +226,7 @@ bool TScheduleModel::pasteCells(const std::vector<TCellText>& cells, const QStri
             found = changed.emplace(cell.row, start).first;
         }
         Sizing::TSegment& segment = found->second;
-        if (cell.text == segmentText(segment, cell.column, FProject.units)
-            || cell.text == segmentEditText(segment, cell.column, FProject.units))
+        if (showsAlready(cell.row, segment, cell.column, cell.text))
             continue;
         QString problem;
         if (!readCell(cell.text, cell.column, FProject.units, segment, problem)) {
@@ -258,18 +257,43 @@ bool TScheduleModel::pasteCells(const std::vector<TCellText>& cells, const QStri
     return true;
 }
 
-void TScheduleModel::applyLoad(int row, double fixtureUnits)
+bool TScheduleModel::showsAlready(int row, const Sizing::TSegment& segment, int column, const QString& text) const
 {
-    if (row < 0 || row >= rowCount())
-        return;
+    if (text == segmentText(segment, column, FProject.units)
+        || text == segmentEditText(segment, column, FProject.units))
+        return true;
+    const bool counted = column == kFixtureUnits && Sizing::hasFixtureCounts(segment) && row < rowCount()
+        && sameSegment(segment, FProject.schedule.segments[at(row)]);
+    return counted && text == loadCellText(FProject.schedule, at(row), FProject.units);
+}
+
+void TScheduleModel::applyLoad(const QList<int>& rows, double fixtureUnits, const std::vector<int>& counts)
+{
     if (!std::isfinite(fixtureUnits) || fixtureUnits < 0.0 || fixtureUnits > Design::kMaxFixtureUnits) {
         emit editRefused(kLoadTooLarge.toString().arg(CommonTexts::kColumnFixtureUnits).arg(Design::kMaxFixtureUnits));
         return;
     }
-    const Sizing::TSegment& before = FProject.schedule.segments[at(row)];
-    Sizing::TSegment after = before;
-    after.fixtureUnits = fixtureUnits;
-    after.flowGpm = 0.0;
-    if (!sameSegment(before, after))
-        FUndoStack->push(new TSegmentCommand(*this, row, -1, before, after, kUndoLoad.toString()));
+    Sizing::TSegment counted;
+    counted.fixtureCounts = counts;
+    if (!Sizing::fixtureCountsAreSound(counted)) {
+        emit editRefused(kCountsRefused.toString().arg(Design::kMaxFixtureCount));
+        return;
+    }
+    // Counts given are the load; a load typed in the helper replaces any counts.
+    const bool byCounts = Sizing::hasFixtureCounts(counted);
+    auto* batch = new TBatchCommand(*this, kUndoLoad.toString());
+    for (const int row : cleanRows(rows, rowCount())) {
+        const Sizing::TSegment& before = FProject.schedule.segments[at(row)];
+        Sizing::TSegment after = before;
+        after.fixtureUnits = byCounts ? 0.0 : fixtureUnits;
+        after.fixtureCounts = byCounts ? counts : std::vector<int>();
+        after.flowGpm = 0.0;
+        if (!sameSegment(before, after))
+            new TSegmentCommand(*this, row, -1, before, after, {}, batch);
+    }
+    if (batch->childCount() == 0) {
+        delete batch;
+        return;
+    }
+    FUndoStack->push(batch);
 }

@@ -185,4 +185,21 @@ inline constexpr QStringView kSwitchToBooster = u"تغذیه با بوستر پ�
 inline constexpr QStringView kUndoSource = u"تغییر منبع آب";
 inline constexpr QStringView kPrintFailed = u"چاپ نشد: صفحه\u200cها ساخته نشد.";
 
+// The fixture table's column the counted fixtures are read in.
+inline constexpr QStringView kLoadColumnLabel = u"ستون بار";
+inline constexpr QStringView kLoadColumnTotal = u"کل";
+inline constexpr QStringView kLoadColumnCold = u"سرد";
+inline constexpr QStringView kLoadColumnHot = u"گرم";
+inline constexpr QStringView kLoadColumnTip
+    = u"ستون جدول وسایل که بار ردیف‌های دارای وسایل شمارش‌شده از آن خوانده می‌شود: کل برای انشعاب و لوله‌کشی مشترک، "
+      u"سرد برای لوله‌کشی آب سرد، گرم برای لوله‌کشی آب گرم.";
+// "%1" is the hot water's temperature with its unit.
+inline constexpr QStringView kOfferHotWater
+    = u"ستون گرم برای لوله‌کشی آب گرم است. دمای آب هم %1 گرفته شود تا لوله با گرانروی آب گرم حساب شود؟";
+inline constexpr QStringView kButtonSetHotWater = u"دما گرم شود";
+inline constexpr QStringView kButtonKeepTemperature = u"دما بماند";
+inline constexpr QStringView kUndoLoadColumn = u"تغییر ستون بار";
+// "%1" is the most of one fixture a row counts.
+inline constexpr QStringView kCountsRefused = u"تعداد هر وسیله باید عددی درست بین 0 و %1 باشد؛ مقدار قبلی ماند.";
+
 } // namespace ScheduleTexts
