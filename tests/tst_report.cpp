@@ -370,7 +370,7 @@ private slots:
         const TReportTable& table = tables.front();
         // Row, segment and node, the five fixtures counted, and the sum.
         QCOMPARE(table.columns.size(), std::size_t(9));
-        QCOMPARE(table.columns[3].title, QStringLiteral("توالت خصوصی، فلاش تانک"));
+        QCOMPARE(table.columns[3].title, QStringLiteral("توالت خصوصی فلاش تانک"));
         QCOMPARE(table.columns[3].unit, QStringLiteral(u"\u2066× ") + wcUnits + u'\u2069');
         QCOMPARE(table.columns[4].title, QStringLiteral("دستشویی خصوصی"));
         QCOMPARE(table.columns[4].unit, QStringLiteral(u"\u2066× ") + lavatoryUnits + u'\u2069');

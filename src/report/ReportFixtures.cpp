@@ -19,8 +19,9 @@ constexpr double kBlockGapMm = 5.0;
 
 QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// A fixture as the table names it: its name and use, and its control where another row of the
-// table shares both, as the two private WCs do ("توالت خصوصی، فلاش تانک").
+// A fixture as the table names it, and the schedule window's tooltip too: its name and use, and
+// its control where another row of the table shares both, as the two private WCs do
+// ("توالت خصوصی فلاش تانک").
 QString fixtureTitle(std::size_t row)
 {
     const auto table = Design::fixtureLoadTable();
@@ -30,7 +31,7 @@ QString fixtureTitle(std::size_t row)
     };
     QString title = utf8(fixture.Fixture) + u' ' + utf8(fixture.Use);
     if (std::count_if(table.begin(), table.end(), alike) > 1)
-        title += kFixtureControlSeparator.toString() + utf8(fixture.Control);
+        title += u' ' + utf8(fixture.Control);
     return title;
 }
 

@@ -81,8 +81,6 @@ inline constexpr QStringView kBoosterTwoTanks = u"بیش از 4000 لیتر: د�
 // The fixtures counted at the outlets.
 inline constexpr QStringView kFixturesHeading = u"وسایل بهداشتی خروجی\u200cها";
 inline constexpr QStringView kColumnFixturesSum = u"جمع واحد مصرف";
-// Between a fixture's use and its control, where two fixtures of one use differ in it.
-inline constexpr QStringView kFixtureControlSeparator = u"، ";
 // "%1" is the load column's name.
 inline constexpr QStringView kFixturesLegend
     = u"هر خانه شمار آن وسیله در خروجی است؛ زیر نام هر وسیله واحد مصرف یکی از آن در ستون «%1» جدول "
