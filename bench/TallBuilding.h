@@ -1,11 +1,13 @@
 #pragma once
 // The buildings the sizing benchmarks size: loads and lengths spread as a tall building's are.
 // As a list, a main in every fourth segment and every tenth segment on the critical path; as a
-// riser tree, a riser as deep as asked with every other segment a branch off one of its nodes.
+// riser tree, a riser as deep as asked with every other segment a branch off one of its nodes;
+// and the building dialog's tree of a typical block of flats.
 
 #include "Sizing.h"
 
 #include <string>
+#include <utility>
 
 [[nodiscard]] inline Sizing::TSchedule tallBuilding(int segmentCount)
 {
@@ -57,5 +59,39 @@
         segment.outletPsi = isRiser || i % 5 != 0 ? 0.0 : 25.0;
         schedule.segments.push_back(segment);
     }
+    return schedule;
+}
+
+// The tree the building dialog makes of twelve storeys with three flats each, 48 rows: each flat
+// two WCs with flush tanks, two lavatories, a shower, a bath, a kitchen sink and a washing
+// machine, counted on the hot column, in PP-R PN20 at 60 °C from a 5.5 bar source (6 bar
+// standing), so that the lower storeys' flats have their valves.
+[[nodiscard]] inline Sizing::TSchedule generatedBuilding()
+{
+    Sizing::TSchedule schedule;
+    schedule.roughnessClass = 2;
+    schedule.material = "ppr-pn20";
+    schedule.waterTemperatureC = 60.0;
+    schedule.loadColumn = Design::TLoadColumn::Hot;
+    schedule.sourcePsi = 5.5 * Design::kPsiPerBar;
+    schedule.staticSourcePsi = 6.0 * Design::kPsiPerBar;
+    schedule.meterAndDevicesPsi = 0.5 * Design::kPsiPerBar;
+    schedule.fixturePsi = 8.0;
+    Sizing::TBuildingSpec building;
+    building.storeys = 12;
+    building.flatsPerStorey = 3;
+    building.flatFixtureCounts.assign(Design::fixtureLoadTable().size(), 0);
+    for (const auto& [id, count] : {std::pair{"wc-private-tank", 2},
+                                    {"lavatory-private", 2},
+                                    {"shower-private", 1},
+                                    {"bathtub-private", 1},
+                                    {"kitchen-sink-private", 1},
+                                    {"washer-private", 1}}) {
+        std::size_t row = 0;
+        if (Design::findFixture(id, row))
+            building.flatFixtureCounts[row] = count;
+    }
+    if (!Sizing::buildingTree(building, schedule))
+        schedule.segments.clear();
     return schedule;
 }

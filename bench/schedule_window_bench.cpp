@@ -2,7 +2,9 @@
 // command pushed, the whole schedule recalculated and the table told what changed (first
 // argument 0), and the same with the window's repaint of what it shows (1, the figure that
 // counts). The second argument: the building as a list (0), or as a riser tree (1), whose diagram
-// beside the table is drawn again after every edit. Target: at most 16 ms median, one frame.
+// beside the table is drawn again after every edit; or (2) the building dialog's tree of twelve
+// storeys with three flats each, its fixtures counted, with its diagram. Target: at most 16 ms
+// median, one frame.
 #include "FormSchedule.h"
 #include "ScheduleCells.h"
 #include "ScheduleModel.h"
@@ -10,12 +12,13 @@
 
 #include <QApplication>
 
+#include <cstdint>
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kSegments = 200;
-constexpr int kEditedRow = kSegments / 2;
 
 // A riser as deep as a twenty-storey building's, the other segments its floors' branches.
 constexpr int kTreeDepth = 20;
@@ -32,17 +35,25 @@ TFormSchedule* shownWindow(const Sizing::TSchedule& schedule)
     return created;
 }
 
-TFormSchedule& shownSchedule(bool tree)
+enum TBuilding : int { kList, kTree, kGenerated };
+
+TFormSchedule& shownSchedule(std::int64_t building)
 {
     static TFormSchedule* list = shownWindow(tallBuilding(kSegments));
     static TFormSchedule* riser = shownWindow(tallTree(kSegments, kTreeDepth));
-    return tree ? *riser : *list;
+    static TFormSchedule* generated = shownWindow(generatedBuilding());
+    return building == kGenerated ? *generated : building == kTree ? *riser : *list;
 }
 
 void editOneCell(benchmark::State& state)
 {
-    TScheduleModel& model = shownSchedule(state.range(1) != 0).model();
-    const QModelIndex length = model.index(kEditedRow, ScheduleCells::kLength);
+    TScheduleModel& model = shownSchedule(state.range(1)).model();
+    if (model.rowCount() == 0) {
+        state.SkipWithError("no building to edit");
+        return;
+    }
+    // A row in the middle: in the generated building, a flat's branch on the fifth storey.
+    const QModelIndex length = model.index(model.rowCount() / 2, ScheduleCells::kLength);
     bool longer = false;
     for (auto _ : state) {
         // Back and forth, so that every edit changes the value.
@@ -54,7 +65,7 @@ void editOneCell(benchmark::State& state)
     }
 }
 BENCHMARK(editOneCell)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {kList, kTree, kGenerated}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -232,6 +232,11 @@ private slots:
         QTest::newRow("a count short") << F([](TBuildingSpec& s) { s.flatFixtureCounts.pop_back(); });
         QTest::newRow("a count over the most") << F([](TBuildingSpec& s) { s.flatFixtureCounts[3] = 10000; });
         QTest::newRow("a negative count") << F([](TBuildingSpec& s) { s.flatFixtureCounts[3] = -2; });
+        // No file holds a node outside -300 to 1,000 ft.
+        QTest::newRow("100 storeys of 10.5 ft: the top at 1,042.8 ft") << F([](TBuildingSpec& s) { s.storeys = 100; });
+        QTest::newRow("top fixture at 1,001.5 ft") << F([](TBuildingSpec& s) { s.fixtureHeightFt = 970.0; });
+        QTest::newRow("first storey below -300 ft") << F([](TBuildingSpec& s) { s.firstStoreyFt = -300.5; });
+        QTest::newRow("raised past the top") << F([](TBuildingSpec& s) { s.firstStoreyFt = 990.0; });
         // clang-format on
     }
     void refusedSpecs()
@@ -246,17 +251,22 @@ private slots:
         QCOMPARE(int(schedule.layout), int(TLayout::List));
     }
 
-    // The ranges' own ends are taken.
+    // The ranges' own ends are taken: the top storey's floor, with its fixtures on it, at 1,000 ft.
     void widestSpec()
     {
-        TBuildingSpec building = buildingSpec(100, 20, 0.0);
+        TBuildingSpec building = buildingSpec(100, 20, 10.0);
+        building.storeyHeightFt = 10.0;
         building.fixtureHeightFt = 0.0;
         building.serviceFittingsPercent = building.riserFittingsPercent = building.branchFittingsPercent = 0.0;
         building.flatFixtureCounts.assign(building.flatFixtureCounts.size(), Design::kMaxFixtureCount);
         TSchedule schedule;
         QVERIFY(buildingTree(building, schedule));
-        QCOMPARE(schedule.segments.size(), std::size_t(1 + 99 + 2000));
-        QCOMPARE(schedule.segments.back().to, nodeLetters(1 + 99 + 2000));
+        QCOMPARE(schedule.segments.size(), std::size_t(1 + 100 + 2000));
+        QCOMPARE(schedule.segments.back().to, nodeLetters(1 + 100 + 2000));
+        QCOMPARE(schedule.segments.back().elevationFt, kMostElevationFt);
+        // And the lowest: a storey 300 ft below a tank.
+        QVERIFY(buildingTree(buildingSpec(1, 1, kLeastElevationFt), schedule));
+        QCOMPARE(schedule.segments[1].elevationFt, kLeastElevationFt);
     }
 };
 

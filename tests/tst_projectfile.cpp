@@ -2,12 +2,14 @@
 // file is refused with the key at fault named, and nothing is loaded.
 #include "ProjectFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -185,6 +187,46 @@ QByteArray exampleBytes(const char* name)
 {
     QFile file(QStringLiteral(KELDARAN_EXAMPLES "/%1").arg(QLatin1String(name)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The twelve-storey example as the building dialog makes it: twelve storeys of three flats, each
+// flat two WCs with flush tanks, two lavatories, a shower, a bath, a kitchen sink and a washing
+// machine, on the hot column in PP-R PN20 at 60 °C. The water heater in the basement is fed by
+// the building's booster set: 5.5 bar at its outlet in flow, 6 bar standing, 0.5 bar lost in the
+// heater and its valves.
+bool twelveStoreyHot(TProject& project)
+{
+    using Design::kPsiPerBar;
+    project = TProject();
+    project.title = QStringLiteral(
+        "ساختمان مسکونی دوازده‌طبقه، سه واحد در هر طبقه: لوله‌کشی آب گرم");
+    project.units = TUnits::SI;
+    Sizing::TSchedule& s = project.schedule;
+    s.roughnessClass = 2;
+    s.material = "ppr-pn20";
+    s.waterTemperatureC = 60.0;
+    s.loadColumn = Design::TLoadColumn::Hot;
+    s.sourcePsi = 5.5 * kPsiPerBar;
+    s.staticSourcePsi = 6.0 * kPsiPerBar;
+    s.meterAndDevicesPsi = 0.5 * kPsiPerBar;
+    s.fixturePsi = 8.0;
+    Sizing::TBuildingSpec building;
+    building.storeys = 12;
+    building.flatsPerStorey = 3;
+    building.flatFixtureCounts.assign(Design::fixtureLoadTable().size(), 0);
+    for (const auto& [id, count] : {std::pair{"wc-private-tank", 2},
+                                    {"lavatory-private", 2},
+                                    {"shower-private", 1},
+                                    {"bathtub-private", 1},
+                                    {"kitchen-sink-private", 1},
+                                    {"washer-private", 1}}) {
+        std::size_t row = 0;
+        if (!Design::findFixture(id, row))
+            return false;
+        building.flatFixtureCounts[row] = count;
+    }
+    s.heightFt = (building.storeys - 1) * building.storeyHeightFt + building.fixtureHeightFt;
+    return Sizing::buildingTree(building, s);
 }
 
 } // namespace
@@ -432,6 +474,7 @@ private slots:
         QTest::newRow("the list") << "residential-four-storey.keldaran" << Sizing::TLayout::List;
         QTest::newRow("the tree") << "residential-four-storey-tree.keldaran" << Sizing::TLayout::Tree;
         QTest::newRow("the booster") << "tehran-eight-storey-booster.keldaran" << Sizing::TLayout::Tree;
+        QTest::newRow("twelve storeys, hot") << "twelve-storey-hot.keldaran" << Sizing::TLayout::Tree;
     }
     void examplesByteForByte()
     {
@@ -452,6 +495,35 @@ private slots:
             project.schedule.source = Sizing::TSource::Main;
             QCOMPARE(Sizing::checkSchedule(project.schedule).problem, Sizing::TScheduleProblem::Shortfall);
         }
+    }
+
+    // The twelve-storey example is the building buildingTree makes, written as the window saves
+    // it; where they differ, the building's file is left in the temporary folder to compare. It is
+    // sized whole: every pipe found, no outlet short, the flats below about 4 bar behind valves.
+    void twelveStoreyIsItsBuilding()
+    {
+        TProject project;
+        QVERIFY(twelveStoreyHot(project));
+        const QByteArray made = projectJson(project);
+        if (made != exampleBytes("twelve-storey-hot.keldaran")) {
+            const QString path = QDir::temp().filePath(QStringLiteral("twelve-storey-hot.keldaran"));
+            QString message;
+            QVERIFY2(writeProject(path, project, message), qPrintable(message));
+            QFAIL(qPrintable(QStringLiteral("the example is not the building; the building is in ") + path));
+        }
+        QCOMPARE(project.schedule.segments.size(), std::size_t(1 + 11 + 36));
+        Sizing::TScheduleResult result;
+        QVERIFY(Sizing::evaluateSchedule(project.schedule, result));
+        QCOMPARE(result.outlets.size(), std::size_t(36));
+        for (const Sizing::TSegmentResult& segment : result.segments)
+            QVERIFY(segment.sized);
+        for (const Sizing::TOutletResult& outlet : result.outlets)
+            QVERIFY(outlet.complete && outlet.marginPsi >= 0.0);
+        // Hot water: a flat's WCs count nothing, 2×0.5 + 4×1 = 5 fixture units, and the service
+        // run serves all 36 flats.
+        QVERIFY(std::abs(result.segments[0].servedFixtureUnits - 36 * 5.0) < 1e-9);
+        QVERIFY(std::any_of(result.segments.begin(), result.segments.end(),
+                            [](const Sizing::TSegmentResult& segment) { return segment.reducer; }));
     }
 
     // A version-1 file never held a tree: keys it could not have are kept as unknown, and it

@@ -2,6 +2,8 @@
 // schedule cannot be reported, and a long PDF's pages.
 #include "MaterialMethod.h"
 #include "Report.h"
+#include "ReportFixtures.h"
+#include "ReportFormat.h"
 #include "ReportTable.h"
 #include "RiserPath.h"
 #include "SegmentFigures.h"
@@ -325,6 +327,88 @@ private slots:
         QVERIFY(buffer.data().startsWith("%PDF"));
         project.schedule.layout = TLayout::List;
         QVERIFY(RiserPath::criticalPathNodes(project.schedule, result).isEmpty());
+    }
+
+    // The small tree's flat by hand from table پ۱-۲-۲, each fixture under its load in the column:
+    // total 2×2.2 + 2×0.7 + 3×1.4 = 10, cold 2×2.2 + 2×0.5 + 3×1 = 8.4, hot (no WC takes hot
+    // water) 2×0.5 + 3×1 = 4.
+    void fixtureTable_data()
+    {
+        QTest::addColumn<Design::TLoadColumn>("column");
+        QTest::addColumn<QString>("wcUnits");
+        QTest::addColumn<QString>("lavatoryUnits");
+        QTest::addColumn<QString>("sum");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("total") << Design::TLoadColumn::Total << "2.2"
+                               << "0.7"
+                               << "10"
+                               << "کل";
+        QTest::newRow("cold") << Design::TLoadColumn::Cold << "2.2"
+                              << "0.5"
+                              << "8.4"
+                              << "سرد";
+        QTest::newRow("hot: a WC counts 0") << Design::TLoadColumn::Hot << "0"
+                                            << "0.5"
+                                            << "4"
+                                            << "گرم";
+    }
+    void fixtureTable()
+    {
+        QFETCH(Design::TLoadColumn, column);
+        QFETCH(QString, wcUnits);
+        QFETCH(QString, lavatoryUnits);
+        QFETCH(QString, sum);
+        QFETCH(QString, name);
+        const QLocale before;
+        QLocale::setDefault(QLocale::c());
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        Project::TProject project = smallTree();
+        project.schedule.loadColumn = column;
+        QCOMPARE(Report::loadColumnName(column), name);
+        const std::vector<TReportTable> tables = Report::fixtureTables(project);
+        QCOMPARE(tables.size(), std::size_t(1));
+        const TReportTable& table = tables.front();
+        // Row, segment and node, the five fixtures counted, and the sum.
+        QCOMPARE(table.columns.size(), std::size_t(9));
+        QCOMPARE(table.columns[3].title, QStringLiteral("توالت خصوصی فلاش تانک"));
+        QCOMPARE(table.columns[3].unit, QStringLiteral(u"\u2066× ") + wcUnits + u'\u2069');
+        QCOMPARE(table.columns[4].title, QStringLiteral("دستشویی خصوصی"));
+        QCOMPARE(table.columns[4].unit, QStringLiteral(u"\u2066× ") + lavatoryUnits + u'\u2069');
+        QCOMPARE(table.rows.size(), std::size_t(1));
+        QCOMPARE(table.rows[0], QStringList({"2", "B-C", "C", "2", "2", "1", "1", "1", sum}));
+        TScheduleResult result;
+        QVERIFY(evaluateSchedule(project.schedule, result));
+        QBuffer buffer;
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QPdfWriter pdf(&buffer);
+        QVERIFY(Report::paintReport(pdf, project, result, QDate(2026, 12, 11)));
+    }
+
+    // Every fixture of the table counted once runs over three tables of eight across, the outlets
+    // in each and the sum in the last; a list has no node column, and a schedule that counts
+    // nothing has no table.
+    void fixtureTablesSplit()
+    {
+        Project::TProject project = smallTree();
+        std::vector<int>& counts = project.schedule.segments[2].fixtureCounts;
+        counts.assign(Design::fixtureLoadTable().size(), 1);
+        std::vector<TReportTable> tables = Report::fixtureTables(project);
+        QCOMPARE(tables.size(), std::size_t(3));
+        const std::size_t fixtures[] = {8, 8, 7};
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            QCOMPARE(tables[t].columns.size(), 3 + fixtures[t] + (t == 2 ? 1 : 0));
+            QCOMPARE(tables[t].rows.size(), std::size_t(2));
+            QCOMPARE(tables[t].rows[1][2], QStringLiteral("D"));
+        }
+        // A fixture B-C does not count shows 0 there.
+        QCOMPARE(tables[0].rows[0][3], QStringLiteral("0"));
+        double totalFu = 0.0;
+        QVERIFY(Design::totalFixtureUnits(counts, Design::TLoadColumn::Total, totalFu));
+        QCOMPARE(tables[2].rows[1].back(), ReportFormat::count(totalFu));
+        project.schedule.layout = TLayout::List;
+        tables = Report::fixtureTables(project);
+        QCOMPARE(tables.front().columns.size(), 2 + fixtures[0]);
+        QVERIFY(Report::fixtureTables(threeStoreys()).empty());
     }
 
     void notes_data()

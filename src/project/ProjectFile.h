@@ -38,9 +38,10 @@ inline constexpr int kFirstFormatVersion = 1;
 
 // Node names, as the riser diagram labels them, are short.
 inline constexpr int kMaxNodeNameCharacters = 32;
-// A building's heights and pressures, as far as any building reaches.
-inline constexpr double kLeastElevationFt = -300.0;
-inline constexpr double kMostElevationFt = 1000.0;
+// A building's heights and pressures, as far as any building reaches. The heights are the sizing
+// core's, so that every tree it makes of a building is one a file can hold.
+inline constexpr double kLeastElevationFt = Sizing::kLeastElevationFt;
+inline constexpr double kMostElevationFt = Sizing::kMostElevationFt;
 inline constexpr double kMostPressurePsi = 1000.0;
 
 // The version `project` is written at: the oldest whose keys hold it. A booster needs version 3,

@@ -1,5 +1,6 @@
 // The report's pages: the title block, the pressure budget with its arithmetic, the table, the
-// totals along the critical path, the segments that need a word, and the class's nomogram.
+// totals along the critical path, the outlets and their fixtures, the segments that need a word,
+// and the class's nomogram.
 #include "Report.h"
 
 #include "BudgetText.h"
@@ -11,6 +12,7 @@
 #include "PressureBudget.h"
 #include "ReportBooster.h"
 #include "ReportChart.h"
+#include "ReportFixtures.h"
 #include "ReportFormat.h"
 #include "ReportPages.h"
 #include "ReportRiser.h"
@@ -88,6 +90,7 @@ void titleBlock(TBlock& b, const QDate& today)
         ? kClassLabel.toString() + colon + ClassTexts::className(s.roughnessClass).toString()
         : kMaterialLabel.toString() + colon + materialNameText(s.material);
     b.line(pipe + separator + kSupplyLabel.toString() + colon + supply.toString() + separator
+           + kLoadColumnLabel.toString() + colon + loadColumnName(s.loadColumn) + separator
            + (b.project.units == TUnits::SI ? kUnitsSI : kUnitsUS).toString());
     b.line(kDateLabel.toString() + QStringLiteral(": ") + reportDate(today));
     if (const Hydraulics::TMaterial* material = Hydraulics::findMaterial(s.material)) {
@@ -244,6 +247,7 @@ void layOutReport(TReportPages& pages, QCPPainter* painter, const Project::TProj
     riserPage(pages, fonts, project, result);
     totalsBlock(block);
     outletsBlock(block);
+    fixturesSection(pages, fonts, project);
     notesBlock(block);
     chartBlock(block, painter);
 }

@@ -35,6 +35,12 @@ inline constexpr QStringView kDateLabel = u"تاریخ";
 inline constexpr QStringView kUnitsUS = u"واحدها: آمریکایی";
 inline constexpr QStringView kUnitsSI = u"واحدها: SI";
 inline constexpr QStringView kSeparator = u"  —  ";
+// The fixture table's column that counted fixtures are read in, named as the window's header
+// choice «ستون بار: کل / سرد / گرم» names it.
+inline constexpr QStringView kLoadColumnLabel = u"ستون بار";
+inline constexpr QStringView kLoadColumnTotal = u"کل";
+inline constexpr QStringView kLoadColumnCold = u"سرد";
+inline constexpr QStringView kLoadColumnHot = u"گرم";
 
 // The pressure budget.
 inline constexpr QStringView kBudgetHeading = u"بودجهٔ فشار";
@@ -72,6 +78,13 @@ inline constexpr QStringView kBoosterStorage
     = u"مخزن ذخیره (مقررات ملی ساختمان، 16-4-6-1: نیاز 12 ساعت با 150 لیتر برای هر نفر در روز):";
 // "%1" is the volume of each of the two tanks.
 inline constexpr QStringView kBoosterTwoTanks = u"بیش از 4000 لیتر: دو مخزن موازی، هر یک %1.";
+// The fixtures counted at the outlets.
+inline constexpr QStringView kFixturesHeading = u"وسایل بهداشتی خروجی\u200cها";
+inline constexpr QStringView kColumnFixturesSum = u"جمع واحد مصرف";
+// "%1" is the load column's name.
+inline constexpr QStringView kFixturesLegend
+    = u"هر خانه شمار آن وسیله در خروجی است؛ زیر نام هر وسیله واحد مصرف یکی از آن در ستون «%1» جدول "
+      u"پ۱-۲-۲ آمده است (وسیله\u200cای که در این ستون آب نمی\u200cگیرد صفر)، و جمع، بار خود خروجی است.";
 inline constexpr QStringView kValvesHeading = u"شیرهای فشارشکن";
 inline constexpr QStringView kColumnValveOutlets = u"خروجی‌های پایین‌دست";
 // "%1" is the segment leaving the source.

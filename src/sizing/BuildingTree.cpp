@@ -2,6 +2,7 @@
 // one by one, named and ordered as the riser diagram is drawn.
 #include "Sizing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -16,6 +17,20 @@ constexpr const char* kRiserName = "رایزر طبقهٔ ";
 constexpr const char* kStoreyName = "طبقهٔ ";
 constexpr const char* kFlatName = "، واحد ";
 
+double storeyFloorFt(const TBuildingSpec& building, int storey)
+{
+    return building.firstStoreyFt + (storey - 1) * building.storeyHeightFt;
+}
+
+// Every node stands from the lower of the source's level (the service run's B) and the first
+// storey's floor (a roof tank's riser runs down to it) up to the top storey's fixtures.
+bool heightsInRange(const TBuildingSpec& s)
+{
+    const double lowestFt = std::min(0.0, s.firstStoreyFt);
+    const double topFixtureFt = storeyFloorFt(s, s.storeys) + s.fixtureHeightFt;
+    return lowestFt >= kLeastElevationFt && topFixtureFt <= kMostElevationFt;
+}
+
 // Each quantity's range for a building; the counts are the fixture table's own.
 bool buildingIsSound(const TBuildingSpec& s)
 {
@@ -29,7 +44,8 @@ bool buildingIsSound(const TBuildingSpec& s)
         && s.flatsPerStorey <= kMostFlatsPerStorey && s.storeyHeightFt > 0.0 && s.fixtureHeightFt >= 0.0
         && s.serviceLengthFt > 0.0 && s.branchLengthFt > 0.0 && s.serviceFittingsPercent >= 0.0
         && s.riserFittingsPercent >= 0.0 && s.branchFittingsPercent >= 0.0
-        && s.flatFixtureCounts.size() == Design::fixtureLoadTable().size() && fixtureCountsAreSound(flat);
+        && s.flatFixtureCounts.size() == Design::fixtureLoadTable().size() && fixtureCountsAreSound(flat)
+        && heightsInRange(s);
 }
 
 TSegment makeSegment(std::string name, TRun run, std::string from, std::string to, double lengthFt,
@@ -44,11 +60,6 @@ TSegment makeSegment(std::string name, TRun run, std::string from, std::string t
     g.fittingsPercent = fittingsPercent;
     g.elevationFt = elevationFt;
     return g;
-}
-
-double storeyFloorFt(const TBuildingSpec& building, int storey)
-{
-    return building.firstStoreyFt + (storey - 1) * building.storeyHeightFt;
 }
 
 } // namespace

@@ -56,6 +56,12 @@ enum class TLayout { List, Tree };
 
 inline constexpr double kMostStaticPsi = 4.0 * Design::kPsiPerBar; // the regulations' 4 bar at an outlet
 
+// How far a node may stand above (or below) the source, as far as any building the method is
+// meant for reaches: the range of an elevation in the window and the project file, and of every
+// node a building's tree makes.
+inline constexpr double kLeastElevationFt = -300.0;
+inline constexpr double kMostElevationFt = 1000.0;
+
 // The velocity limits of the regulations: the calculator's warning for mains, the recommended
 // value for branches.
 inline constexpr double kDefaultMainLimitFtPerS = 10.0;
@@ -320,7 +326,9 @@ inline constexpr int kMostFlatsPerStorey = 20;
 // A building's riser tree from a few numbers: the service run A → B, a riser segment up to each storey's node (none
 // for a first storey at the source's height, whose node is B), then a branch to each flat, storey
 // by storey. Sets the layout to Tree and replaces the segments; the budget, the pipe and the
-// limits stay as they were. False, with the schedule untouched, for a building out of range.
+// limits stay as they were. False, with the schedule untouched, for a building out of range, and
+// for one whose top fixture or lowest node would stand outside kLeastElevationFt to
+// kMostElevationFt, which no project file could hold.
 [[nodiscard]] bool buildingTree(const TBuildingSpec& spec, TSchedule& schedule);
 
 } // namespace Sizing
