@@ -1,5 +1,6 @@
 // The schedule's report: the CSV's pinned shape whatever the locale, the notes and the reasons a
 // schedule cannot be reported, and a long PDF's pages.
+#include "FixtureNames.h"
 #include "MaterialMethod.h"
 #include "Report.h"
 #include "ReportFixtures.h"
@@ -364,7 +365,7 @@ private slots:
         const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
         Project::TProject project = smallTree();
         project.schedule.loadColumn = column;
-        QCOMPARE(Report::loadColumnName(column), name);
+        QCOMPARE(FixtureNames::loadColumnName(column), name);
         const std::vector<TReportTable> tables = Report::fixtureTables(project);
         QCOMPARE(tables.size(), std::size_t(1));
         const TReportTable& table = tables.front();

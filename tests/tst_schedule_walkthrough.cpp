@@ -118,8 +118,13 @@ private slots:
         press(Qt::Key_Return);
         press(Qt::Key_Escape);
         QVERIFY(!demand->isVisible());
+        // The row keeps the count, and shows the load it gives.
         const auto first = Design::fixtureUnits(Design::fixtureLoadTable()[0], Design::TLoadColumn::Total);
-        QCOMPARE(model().project().schedule.segments[kDemandRow].fixtureUnits, kToiletsCounted * first.value());
+        const Sizing::TSegment& counted = model().project().schedule.segments[kDemandRow];
+        QVERIFY(!counted.fixtureCounts.empty());
+        QCOMPARE(counted.fixtureCounts.front(), kToiletsCounted);
+        QCOMPARE(model().data(model().index(kDemandRow, kFixtureUnits), Qt::DisplayRole).toString(),
+                 QString::number(kToiletsCounted * first.value()));
         QCOMPARE(model().project().schedule.segments[kDemandRow].name, std::string("S5"));
     }
 

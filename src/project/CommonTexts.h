@@ -120,4 +120,11 @@ inline constexpr QStringView kCriticalPathNodes = u"مسیر بحرانی";
 // An outlet with less pressure in flow than it needs.
 inline constexpr QStringView kMarginShort = u"کمبود فشار";
 
+// The fixture table's column that counted fixtures are read in, as the window's header choice
+// «ستون بار: کل / سرد / گرم» and the report's title block name it.
+inline constexpr QStringView kLoadColumnLabel = u"ستون بار";
+inline constexpr QStringView kLoadColumnTotal = u"کل";
+inline constexpr QStringView kLoadColumnCold = u"سرد";
+inline constexpr QStringView kLoadColumnHot = u"گرم";
+
 } // namespace CommonTexts

@@ -6,6 +6,7 @@
 #include "BudgetText.h"
 #include "ClassTexts.h"
 #include "CommonTexts.h"
+#include "FixtureNames.h"
 #include "MaterialMethod.h"
 #include "NumberText.h"
 #include "PdfTable.h"
@@ -90,7 +91,7 @@ void titleBlock(TBlock& b, const QDate& today)
         ? kClassLabel.toString() + colon + ClassTexts::className(s.roughnessClass).toString()
         : kMaterialLabel.toString() + colon + materialNameText(s.material);
     b.line(pipe + separator + kSupplyLabel.toString() + colon + supply.toString() + separator
-           + kLoadColumnLabel.toString() + colon + loadColumnName(s.loadColumn) + separator
+           + CommonTexts::kLoadColumnLabel.toString() + colon + FixtureNames::loadColumnName(s.loadColumn) + separator
            + (b.project.units == TUnits::SI ? kUnitsSI : kUnitsUS).toString());
     b.line(kDateLabel.toString() + QStringLiteral(": ") + reportDate(today));
     if (const Hydraulics::TMaterial* material = Hydraulics::findMaterial(s.material)) {

@@ -2,12 +2,12 @@
 
 #include "CommonTexts.h"
 #include "FixtureLoads.h"
+#include "FixtureNames.h"
 #include "PdfTable.h"
 #include "ReportFormat.h"
 #include "ReportTexts.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace Report {
 namespace {
@@ -16,24 +16,6 @@ using namespace ReportTexts;
 
 constexpr double kLineGapMm = 1.0;
 constexpr double kBlockGapMm = 5.0;
-
-QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// A fixture as the table names it, and the schedule window's tooltip too: its name and use, and
-// its control where another row of the table shares both, as the two private WCs do
-// ("توالت خصوصی فلاش تانک").
-QString fixtureTitle(std::size_t row)
-{
-    const auto table = Design::fixtureLoadTable();
-    const Design::TFixtureLoad& fixture = table[row];
-    const auto alike = [&fixture](const Design::TFixtureLoad& other) {
-        return other.Fixture == fixture.Fixture && other.Use == fixture.Use;
-    };
-    QString title = utf8(fixture.Fixture) + u' ' + utf8(fixture.Use);
-    if (std::count_if(table.begin(), table.end(), alike) > 1)
-        title += u' ' + utf8(fixture.Control);
-    return title;
-}
 
 // The segments whose loads are counted, in the schedule's order.
 std::vector<std::size_t> countingSegments(const Sizing::TSchedule& schedule)
@@ -69,7 +51,7 @@ TReportTable fixtureTable(const Sizing::TSchedule& schedule, const std::vector<s
     const auto loads = Design::fixtureLoadTable();
     for (std::size_t k = first; k < last; ++k) {
         const double unitsEach = Design::fixtureUnits(loads[counted[k]], schedule.loadColumn).value_or(0.0);
-        table.columns.push_back({fixtureTitle(counted[k]),
+        table.columns.push_back({FixtureNames::fixtureTitle(counted[k]),
                                  ReportFormat::leftToRight(QStringLiteral("× ") + ReportFormat::count(unitsEach)),
                                  false});
     }
@@ -94,16 +76,6 @@ TReportTable fixtureTable(const Sizing::TSchedule& schedule, const std::vector<s
 
 } // namespace
 
-QString loadColumnName(Design::TLoadColumn column)
-{
-    switch (column) {
-    case Design::TLoadColumn::Cold: return kLoadColumnCold.toString();
-    case Design::TLoadColumn::Hot: return kLoadColumnHot.toString();
-    case Design::TLoadColumn::Total: break;
-    }
-    return kLoadColumnTotal.toString();
-}
-
 std::vector<TReportTable> fixtureTables(const Project::TProject& project)
 {
     const Sizing::TSchedule& schedule = project.schedule;
@@ -127,8 +99,8 @@ void fixturesSection(TReportPages& pages, const TReportFonts& fonts, const Proje
         paintTable(pages, table, fonts);
         pages.advance(pages.mm(2 * kLineGapMm));
     }
-    pages.paragraph(kFixturesLegend.toString().arg(loadColumnName(project.schedule.loadColumn)), fonts.body,
-                    pages.mm(kLineGapMm));
+    pages.paragraph(kFixturesLegend.toString().arg(FixtureNames::loadColumnName(project.schedule.loadColumn)),
+                    fonts.body, pages.mm(kLineGapMm));
     pages.advance(pages.mm(kBlockGapMm));
 }
 

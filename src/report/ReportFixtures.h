@@ -17,9 +17,6 @@ namespace Report {
 // further tables beneath, each repeating the outlets.
 inline constexpr std::size_t kMostFixtureColumns = 8;
 
-// The fixture table's column as the window names it: «کل», «سرد» or «گرم».
-[[nodiscard]] QString loadColumnName(Design::TLoadColumn column);
-
 // A row for each segment that counts fixtures: its row, its name and, in a tree, its outlet's
 // node; then a column for each fixture counted anywhere, in the table's order, titled with the
 // fixture and, as its unit, its load in the schedule's column ("× 2.2", "× 0" where it draws

@@ -35,12 +35,6 @@ inline constexpr QStringView kDateLabel = u"تاریخ";
 inline constexpr QStringView kUnitsUS = u"واحدها: آمریکایی";
 inline constexpr QStringView kUnitsSI = u"واحدها: SI";
 inline constexpr QStringView kSeparator = u"  —  ";
-// The fixture table's column that counted fixtures are read in, named as the window's header
-// choice «ستون بار: کل / سرد / گرم» names it.
-inline constexpr QStringView kLoadColumnLabel = u"ستون بار";
-inline constexpr QStringView kLoadColumnTotal = u"کل";
-inline constexpr QStringView kLoadColumnCold = u"سرد";
-inline constexpr QStringView kLoadColumnHot = u"گرم";
 
 // The pressure budget.
 inline constexpr QStringView kBudgetHeading = u"بودجهٔ فشار";

@@ -3,6 +3,7 @@
 #include "CommonTexts.h"
 #include "Demand.h"
 #include "FixtureLoads.h"
+#include "FixtureNames.h"
 #include "NumberInput.h"
 #include "NumberText.h"
 #include "ReportFormat.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 namespace ScheduleCells {
 namespace {
@@ -25,8 +25,6 @@ using namespace CommonTexts;
 using namespace ScheduleTexts;
 using Project::TUnits;
 using TFigureColumn = SegmentFigures::TColumn;
-
-QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A count as a Persian line writes it: ۰ to ۹.
 QString persianDigits(QString text)
@@ -326,15 +324,8 @@ QString fixtureListText(const Sizing::TSegment& segment)
     for (std::size_t row = 0; row < table.size(); ++row) {
         if (segment.fixtureCounts[row] == 0)
             continue;
-        const Design::TFixtureLoad& fixture = table[row];
-        QString what = utf8(fixture.Fixture) + u' ' + utf8(fixture.Use);
-        // Two rows of one fixture and use differ in their control alone: a WC's valve or tank.
-        const auto sameKind = [&fixture](const Design::TFixtureLoad& other) {
-            return &other != &fixture && other.Fixture == fixture.Fixture && other.Use == fixture.Use;
-        };
-        if (std::any_of(table.begin(), table.end(), sameKind))
-            what += u' ' + utf8(fixture.Control);
-        items << persianDigits(QString::number(segment.fixtureCounts[row])) + QStringLiteral(" × ") + what;
+        items << persianDigits(QString::number(segment.fixtureCounts[row])) + QStringLiteral(" × ")
+                + FixtureNames::fixtureTitle(row);
     }
     return items.join(QStringLiteral("، "));
 }

@@ -185,11 +185,6 @@ inline constexpr QStringView kSwitchToBooster = u"تغذیه با بوستر پ�
 inline constexpr QStringView kUndoSource = u"تغییر منبع آب";
 inline constexpr QStringView kPrintFailed = u"چاپ نشد: صفحه\u200cها ساخته نشد.";
 
-// The fixture table's column the counted fixtures are read in.
-inline constexpr QStringView kLoadColumnLabel = u"ستون بار";
-inline constexpr QStringView kLoadColumnTotal = u"کل";
-inline constexpr QStringView kLoadColumnCold = u"سرد";
-inline constexpr QStringView kLoadColumnHot = u"گرم";
 inline constexpr QStringView kLoadColumnTip
     = u"ستون جدول وسایل که بار ردیف‌های دارای وسایل شمارش‌شده از آن خوانده می‌شود: کل برای انشعاب و لوله‌کشی مشترک، "
       u"سرد برای لوله‌کشی آب سرد، گرم برای لوله‌کشی آب گرم.";
