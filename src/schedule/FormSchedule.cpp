@@ -11,12 +11,14 @@
 #include "ScheduleTable.h"
 #include "ScheduleTexts.h"
 #include "ScheduleTotals.h"
+#include "ScheduleWindowKeys.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -168,6 +170,7 @@ void TFormSchedule::setUpMenus()
     setUpEditMenu(menuBar()->addMenu(kMenuEdit.toString()));
     setUpRowMenu(menuBar()->addMenu(kMenuRows.toString()));
     setUpViewMenu(menuBar()->addMenu(kMenuView.toString()));
+    keepKeysFromHeaderFields();
 }
 
 void TFormSchedule::setUpViewMenu(QMenu* view)
@@ -251,6 +254,18 @@ void TFormSchedule::setUpRowMenu(QMenu* rows)
         FTable->addAction(action);
         bar->addAction(action);
     }
+}
+
+void TFormSchedule::keepKeysFromHeaderFields()
+{
+    const auto keysOf = [this](const char* name) { return findChild<QAction*>(QLatin1String(name))->shortcuts(); };
+    // New rows are wanted from a header field too; the field's own editing keys (Ctrl+Delete,
+    // Ctrl+U) stay the field's.
+    TScheduleWindowKeys::TKeys keys{keysOf("actAddRow") + keysOf("actAddBranch") + keysOf("actDuplicateRow"),
+                                    keysOf("actUndo"), keysOf("actRedo")};
+    auto* filter = new TScheduleWindowKeys(std::move(keys), this);
+    for (QLineEdit* field : FHeader->findChildren<QLineEdit*>())
+        filter->watch(field);
 }
 
 void TFormSchedule::updateTitle()
