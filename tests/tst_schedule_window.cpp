@@ -396,22 +396,16 @@ private slots:
     {
         QTest::addColumn<QString>("tree"); // "", or the eight-storey tree, or an empty one
         QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("key");       // with Ctrl; 0: paste from the menu, Ctrl+V being the field's
         QTest::addColumn<QString>("nodes"); // the new row's from, to and elevation in ft
-        QTest::newRow("Ctrl+Insert") << "" << 1 << "Ctrl+Insert"
-                                     << "  0";
-        QTest::newRow("Ctrl+D, from the menu") << "" << 1 << "actDuplicateRow"
-                                               << "  0";
-        QTest::newRow("paste past the end, from the menu") << "" << 3 << "actPaste"
-                                                           << "  0";
-        QTest::newRow("an empty tree's first row") << "empty" << -1 << "Ctrl+Insert"
-                                                   << "A B 0";
-        QTest::newRow("Ctrl+Insert beside the source's pipe") << "eight" << 0 << "Ctrl+Insert"
-                                                              << "R0 A 0";
-        QTest::newRow("Ctrl+Insert beside a riser") << "eight" << 2 << "Ctrl+Insert"
-                                                    << "R1 A 10";
-        QTest::newRow("Ctrl+B off a riser") << "eight" << 2 << "Ctrl+B"
-                                            << "R2 A 20";
+        const int insert = Qt::Key_Insert;
+        QTest::newRow("Ctrl+Insert") << "" << 1 << insert << "  0";
+        QTest::newRow("Ctrl+D") << "" << 1 << int(Qt::Key_D) << "  0";
+        QTest::newRow("paste past the end") << "" << 3 << 0 << "  0";
+        QTest::newRow("an empty tree's first row") << "empty" << -1 << insert << "A B 0";
+        QTest::newRow("Ctrl+Insert beside the source's pipe") << "eight" << 0 << insert << "R0 A 0";
+        QTest::newRow("Ctrl+Insert beside a riser") << "eight" << 2 << insert << "R1 A 10";
+        QTest::newRow("Ctrl+B off a riser") << "eight" << 2 << int(Qt::Key_B) << "R2 A 20";
     }
 
     void newRowTakesTheKeys()
@@ -419,7 +413,7 @@ private slots:
         using namespace ScheduleCells;
         QFETCH(QString, tree);
         QFETCH(int, row);
-        QFETCH(QString, action);
+        QFETCH(int, key);
         QFETCH(QString, nodes);
         TScheduleModel& model = FWindow->model();
         if (tree == QLatin1String("eight"))
@@ -432,10 +426,10 @@ private slots:
         auto* source = FWindow->findChild<QLineEdit*>(QStringLiteral("EditSource"));
         const QString shown = source->text();
         QVERIFY(giveFocus(source));
-        if (action.startsWith(QLatin1String("act"))) // in a field, Ctrl+D and Ctrl+V are the field's own
-            FWindow->findChild<QAction*>(action)->trigger();
+        if (key == 0)
+            FWindow->findChild<QAction*>(QStringLiteral("actPaste"))->trigger();
         else
-            press(action == QLatin1String("Ctrl+B") ? Qt::Key_B : Qt::Key_Insert, Qt::ControlModifier);
+            press(key, Qt::ControlModifier);
         const int added = row + 1;
         QCOMPARE(QApplication::focusWidget(), grid);
         QCOMPARE(grid->currentIndex(), model.index(added, kName));
