@@ -394,12 +394,14 @@ private slots:
     // empty tree's first from A to B.
     void newRowTakesTheKeys_data()
     {
-        QTest::addColumn<QString>("tree"); // "", or the eight-storey tree, or an empty one
+        // "", or the eight-storey tree, or an empty one; "editing": the keys in a cell's editor
+        QTest::addColumn<QString>("tree");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("key");       // with Ctrl; 0: paste from the menu, Ctrl+V being the field's
         QTest::addColumn<QString>("nodes"); // the new row's from, to and elevation in ft
         const int insert = Qt::Key_Insert;
         QTest::newRow("Ctrl+Insert") << "" << 1 << insert << "  0";
+        QTest::newRow("Ctrl+Insert while a cell is typed in") << "editing" << 1 << insert << "  0";
         QTest::newRow("Ctrl+D") << "" << 1 << int(Qt::Key_D) << "  0";
         QTest::newRow("paste past the end") << "" << 3 << 0 << "  0";
         QTest::newRow("an empty tree's first row") << "empty" << -1 << insert << "A B 0";
@@ -425,13 +427,17 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("9\n7\n"));
         auto* source = FWindow->findChild<QLineEdit*>(QStringLiteral("EditSource"));
         const QString shown = source->text();
-        QVERIFY(giveFocus(source));
+        QVERIFY(giveFocus(tree == QLatin1String("editing") ? static_cast<QWidget*>(grid) : source));
+        if (tree == QLatin1String("editing"))
+            type(QStringLiteral("5"));
         if (key == 0)
             FWindow->findChild<QAction*>(QStringLiteral("actPaste"))->trigger();
         else
             press(key, Qt::ControlModifier);
         const int added = row + 1;
         QCOMPARE(QApplication::focusWidget(), grid);
+        if (tree == QLatin1String("editing")) // the edit is taken first
+            QCOMPARE(model.project().schedule.segments[1].fixtureUnits, 5.0);
         QCOMPARE(grid->currentIndex(), model.index(added, kName));
         QCOMPARE(grid->chosenRows(), QList<int>{added});
         const Sizing::TSegment& segment = model.project().schedule.segments[static_cast<std::size_t>(added)];

@@ -259,13 +259,14 @@ void TFormSchedule::setUpRowMenu(QMenu* rows)
 void TFormSchedule::keepKeysFromHeaderFields()
 {
     const auto keysOf = [this](const char* name) { return findChild<QAction*>(QLatin1String(name))->shortcuts(); };
-    // New rows are wanted from a header field too; the field's own editing keys (Ctrl+Delete,
-    // Ctrl+U) stay the field's.
-    TScheduleWindowKeys::TKeys keys{keysOf("actAddRow") + keysOf("actAddBranch") + keysOf("actDuplicateRow"),
-                                    keysOf("actUndo"), keysOf("actRedo")};
-    auto* filter = new TScheduleWindowKeys(std::move(keys), this);
+    // New rows are wanted from a header field and a cell being typed in too; the field's own
+    // editing keys (Ctrl+Delete, Ctrl+U) stay the field's. A cell's edit is not yet a step, so
+    // undo there is the editor's.
+    const QList<QKeySequence> adding = keysOf("actAddRow") + keysOf("actAddBranch") + keysOf("actDuplicateRow");
+    auto* fields = new TScheduleWindowKeys({adding, keysOf("actUndo"), keysOf("actRedo")}, this);
     for (QLineEdit* field : FHeader->findChildren<QLineEdit*>())
-        filter->watch(field);
+        fields->watch(field);
+    FTable->setEditorKeys(new TScheduleWindowKeys({adding, {}, {}}, this));
 }
 
 void TFormSchedule::updateTitle()
