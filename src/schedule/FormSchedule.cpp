@@ -170,7 +170,7 @@ void TFormSchedule::setUpMenus()
     setUpEditMenu(menuBar()->addMenu(kMenuEdit.toString()));
     setUpRowMenu(menuBar()->addMenu(kMenuRows.toString()));
     setUpViewMenu(menuBar()->addMenu(kMenuView.toString()));
-    keepKeysFromHeaderFields();
+    keepRowKeysFromFields();
 }
 
 void TFormSchedule::setUpViewMenu(QMenu* view)
@@ -256,7 +256,7 @@ void TFormSchedule::setUpRowMenu(QMenu* rows)
     }
 }
 
-void TFormSchedule::keepKeysFromHeaderFields()
+void TFormSchedule::keepRowKeysFromFields()
 {
     const auto keysOf = [this](const char* name) { return findChild<QAction*>(QLatin1String(name))->shortcuts(); };
     // New rows are wanted from a header field and a cell being typed in too; the field's own

@@ -92,7 +92,7 @@ private:
     void setUpEditMenu(QMenu* edit);
     void setUpRowMenu(QMenu* rows);
     void setUpViewMenu(QMenu* view);
-    void keepKeysFromHeaderFields();
+    void keepRowKeysFromFields();
     // The table's current row and the diagram's segment follow each other.
     void connectRiser();
     void updateTitle();

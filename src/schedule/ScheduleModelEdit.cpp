@@ -102,7 +102,8 @@ int TScheduleModel::addRow(int row)
     Sizing::TSegment segment = newSegmentBelow(row);
     const Sizing::TSchedule& schedule = FProject.schedule;
     if (isTree() && rowCount() == 0) {
-        // A tree's first pipe leaves the source, which stands at elevation 0 by definition.
+        // A tree's first pipe leaves the source, at height 0 by definition, and like every new
+        // pipe starts at the height of the node it leaves.
         segment.from = nodeLetters(0).toStdString();
         segment.to = nodeLetters(1).toStdString();
     } else if (isTree()) {
