@@ -1,8 +1,9 @@
 // The schedule window through its real widgets: text refused where it was typed, blocks pasted
 // from a spreadsheet and copied back, a list made a tree and typed on by keyboard, a tree's
-// refusals, the question before unsaved changes are replaced or closed, a file that cannot be
-// read, and the minute's copy restored after a crash. Every prompt
-// is answered by a named button; a prompt that never comes fails the test.
+// refusals, the keys following a new row, the title's mark following the file, the question
+// before unsaved changes are replaced or closed, a file that cannot be read, and the minute's
+// copy restored after a crash. Every prompt is answered by a named button; a prompt that never
+// comes fails the test.
 #include "BoosterFigures.h"
 #include "BoosterTexts.h"
 #include "CommonTexts.h"
@@ -43,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <QWindow>
 
 #include <qcustomplot.h>
 
@@ -372,6 +374,7 @@ private slots:
             press(Qt::Key_B, Qt::ControlModifier);
             QCOMPARE(grid->chosenRows(), QList<int>{row + 1});
             QCOMPARE(segments[static_cast<std::size_t>(row + 1)].from, segments[static_cast<std::size_t>(row)].to);
+            grid->setCurrentIndex(model.index(row + 1, kFixtureUnits));
             type(QString::fromLatin1(load));
             press(Qt::Key_Return);
         }
@@ -384,6 +387,111 @@ private slots:
             press(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(model.project().schedule.layout == Sizing::TLayout::List);
         QVERIFY(sameSegments(model.project().schedule, start.schedule));
+    }
+
+    // A command that adds rows, from a header field, hands the keys to the new row's name; a
+    // tree's new pipe starts at its node's height (0 at the source) and runs to a new node, an
+    // empty tree's first from A to B.
+    void newRowTakesTheKeys_data()
+    {
+        // "", or the eight-storey tree, or an empty one; "editing": the keys in a cell's editor
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("key");       // with Ctrl; 0: paste from the menu, Ctrl+V being the field's
+        QTest::addColumn<QString>("nodes"); // the new row's from, to and elevation in ft
+        const int insert = Qt::Key_Insert;
+        QTest::newRow("Ctrl+Insert") << "" << 1 << insert << "  0";
+        QTest::newRow("Ctrl+Insert while a cell is typed in") << "editing" << 1 << insert << "  0";
+        QTest::newRow("Ctrl+D") << "" << 1 << int(Qt::Key_D) << "  0";
+        QTest::newRow("paste past the end") << "" << 3 << 0 << "  0";
+        QTest::newRow("an empty tree's first row") << "empty" << -1 << insert << "A B 0";
+        QTest::newRow("Ctrl+Insert beside the source's pipe") << "eight" << 0 << insert << "R0 A 0";
+        QTest::newRow("Ctrl+Insert beside a riser") << "eight" << 2 << insert << "R1 A 10";
+        QTest::newRow("Ctrl+B off a riser") << "eight" << 2 << int(Qt::Key_B) << "R2 A 20";
+    }
+
+    void newRowTakesTheKeys()
+    {
+        using namespace ScheduleCells;
+        QFETCH(QString, tree);
+        QFETCH(int, row);
+        QFETCH(int, key);
+        QFETCH(QString, nodes);
+        TScheduleModel& model = FWindow->model();
+        if (tree == QLatin1String("eight"))
+            model.setProject(eightStoreyTree());
+        else if (tree == QLatin1String("empty") && FWindow->fileNew())
+            FWindow->findChild<QRadioButton*>(QStringLiteral("LayoutTree"))->click();
+        auto* grid = FWindow->findChild<TScheduleTable*>(QStringLiteral("GridSegments"));
+        grid->setCurrentIndex(model.index(row, kFixtureUnits));
+        QGuiApplication::clipboard()->setText(QStringLiteral("9\n7\n"));
+        auto* source = FWindow->findChild<QLineEdit*>(QStringLiteral("EditSource"));
+        const QString shown = source->text();
+        QVERIFY(giveFocus(tree == QLatin1String("editing") ? static_cast<QWidget*>(grid) : source));
+        if (tree == QLatin1String("editing"))
+            type(QStringLiteral("5"));
+        if (key == 0)
+            FWindow->findChild<QAction*>(QStringLiteral("actPaste"))->trigger();
+        else
+            press(key, Qt::ControlModifier);
+        const int added = row + 1;
+        QCOMPARE(QApplication::focusWidget(), grid);
+        if (tree == QLatin1String("editing")) // the edit is taken first
+            QCOMPARE(model.project().schedule.segments[1].fixtureUnits, 5.0);
+        QCOMPARE(grid->currentIndex(), model.index(added, kName));
+        QCOMPARE(grid->chosenRows(), QList<int>{added});
+        const Sizing::TSegment& segment = model.project().schedule.segments[static_cast<std::size_t>(added)];
+        QCOMPARE(QStringLiteral("%1 %2 %3")
+                     .arg(QString::fromStdString(segment.from), QString::fromStdString(segment.to))
+                     .arg(segment.elevationFt),
+                 nodes);
+        type(QStringLiteral("A"));
+        press(Qt::Key_Return);
+        QCOMPARE(cell(model, added, kName), QStringLiteral("A"));
+        QCOMPARE(source->text(), shown);
+    }
+
+    // The title's mark is set by an edit and goes when undo, pressed in the field just edited,
+    // comes back to what was opened, saved or newly made, also after a copy restored from a crash.
+    void titleMarkFollowsTheFile_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("opened") << "open";
+        QTest::newRow("saved after an edit") << "save";
+        QTest::newRow("new") << "new";
+        QTest::newRow("a restored copy, then new") << "restored";
+    }
+
+    void titleMarkFollowsTheFile()
+    {
+        QFETCH(QString, start);
+        TScheduleModel& model = FWindow->model();
+        const auto marked = [this] { return FWindow->windowHandle()->title().contains(u'*'); };
+        QVERIFY(model.setData(model.index(0, ScheduleCells::kLength), QStringLiteral("33"), Qt::EditRole));
+        if (start == QLatin1String("save")) {
+            QVERIFY(FWindow->saveTo(FOtherPath));
+        } else if (start == QLatin1String("restored")) {
+            QVERIFY(FWindow->autosaveNow());
+            FWindow = std::make_unique<TFormSchedule>();
+            QVERIFY(FWindow->restoreAutosave(TScheduleAutosave::leftBehind().front()));
+            FWindow->show();
+        }
+        if (start != QLatin1String("save")) {
+            TPromptAnswers answers({QMessageBox::Discard});
+            QVERIFY(start == QLatin1String("open") ? FWindow->openFile(FPath) : FWindow->fileNew());
+            QVERIFY(answers.allGiven());
+        }
+        QVERIFY(!marked());
+        auto* source = FWindow->findChild<QLineEdit*>(QStringLiteral("EditSource"));
+        QVERIFY(giveFocus(source));
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("70"));
+        press(Qt::Key_Return);
+        QVERIFY(marked());
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!marked());
+        press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(FWindow->model().header().sourcePsi, 70.0);
     }
 
     // A tree the core refuses is named on the status line and in the totals; every typed value

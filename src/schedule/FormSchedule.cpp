@@ -11,12 +11,14 @@
 #include "ScheduleTable.h"
 #include "ScheduleTexts.h"
 #include "ScheduleTotals.h"
+#include "ScheduleWindowKeys.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -168,6 +170,7 @@ void TFormSchedule::setUpMenus()
     setUpEditMenu(menuBar()->addMenu(kMenuEdit.toString()));
     setUpRowMenu(menuBar()->addMenu(kMenuRows.toString()));
     setUpViewMenu(menuBar()->addMenu(kMenuView.toString()));
+    keepRowKeysFromFields();
 }
 
 void TFormSchedule::setUpViewMenu(QMenu* view)
@@ -251,6 +254,19 @@ void TFormSchedule::setUpRowMenu(QMenu* rows)
         FTable->addAction(action);
         bar->addAction(action);
     }
+}
+
+void TFormSchedule::keepRowKeysFromFields()
+{
+    const auto keysOf = [this](const char* name) { return findChild<QAction*>(QLatin1String(name))->shortcuts(); };
+    // New rows are wanted from a header field and a cell being typed in too; the field's own
+    // editing keys (Ctrl+Delete, Ctrl+U) stay the field's. A cell's edit is not yet a step, so
+    // undo there is the editor's.
+    const QList<QKeySequence> adding = keysOf("actAddRow") + keysOf("actAddBranch") + keysOf("actDuplicateRow");
+    auto* fields = new TScheduleWindowKeys({adding, keysOf("actUndo"), keysOf("actRedo")}, this);
+    for (QLineEdit* field : FHeader->findChildren<QLineEdit*>())
+        fields->watch(field);
+    FTable->setEditorKeys(new TScheduleWindowKeys({adding, {}, {}}, this));
 }
 
 void TFormSchedule::updateTitle()

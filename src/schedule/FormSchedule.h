@@ -92,6 +92,7 @@ private:
     void setUpEditMenu(QMenu* edit);
     void setUpRowMenu(QMenu* rows);
     void setUpViewMenu(QMenu* view);
+    void keepRowKeysFromFields();
     // The table's current row and the diagram's segment follow each other.
     void connectRiser();
     void updateTitle();
@@ -116,6 +117,9 @@ private:
     void newCommand();
 
     // FormScheduleEdit.cpp
+    void takeKeysToTable();
+    // The keys follow a row just added, wherever they were: its name is typed next.
+    void showNewRow(int row);
     void addRow();
     void addBranch();
     void removeRows();

@@ -83,21 +83,36 @@ QList<int> sortedUnique(QList<int> values)
 
 } // namespace
 
+void TFormSchedule::takeKeysToTable()
+{
+    // A header field left this way finishes its edit now, as a step before the rows'.
+    FTable->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormSchedule::showNewRow(int row)
+{
+    FTable->setFocus(Qt::OtherFocusReason);
+    FTable->selectOnly(row, kName);
+    FTable->scrollTo(FTable->currentIndex());
+}
+
 void TFormSchedule::addRow()
 {
+    takeKeysToTable();
     const QModelIndex current = FTable->currentIndex();
     const int below = current.isValid() ? current.row() : FModel->rowCount() - 1;
     const int row = FModel->addRow(below);
     if (row >= 0)
-        FTable->selectOnly(row, kName);
+        showNewRow(row);
 }
 
 void TFormSchedule::addBranch()
 {
+    takeKeysToTable();
     const QModelIndex current = FTable->currentIndex();
     const int row = FModel->addBranch(current.isValid() ? current.row() : -1);
     if (row >= 0)
-        FTable->selectOnly(row, std::max(current.column(), 0));
+        showNewRow(row);
 }
 
 void TFormSchedule::removeRows()
@@ -112,11 +127,14 @@ void TFormSchedule::removeRows()
 
 void TFormSchedule::duplicateRows()
 {
+    takeKeysToTable();
     const QList<int> rows = FTable->chosenRows();
     if (rows.isEmpty())
         return;
+    const int before = FModel->rowCount();
     FModel->duplicateRows(rows);
-    FTable->selectOnly(rows.back() + 1, std::max(FTable->currentIndex().column(), 0));
+    if (FModel->rowCount() > before)
+        showNewRow(rows.back() + 1);
 }
 
 void TFormSchedule::moveRowsUp() { moveRows(-1); }
@@ -160,6 +178,7 @@ void TFormSchedule::copyTable()
 
 void TFormSchedule::pasteCells()
 {
+    takeKeysToTable();
     QList<QStringList> block = ScheduleClipboard::parseTabSeparated(QGuiApplication::clipboard()->text());
     if (!block.isEmpty() && isHeaderRow(block.constFirst()))
         block.removeFirst();
@@ -187,8 +206,12 @@ void TFormSchedule::pasteCells()
             for (qsizetype c = 0; c < block[r].size() && first + c < shown.size(); ++c)
                 cells.push_back({top + static_cast<int>(r), shown[first + c], block[r][c]});
     }
-    if (FModel->pasteCells(cells, kUndoPaste.toString()))
-        showStatus(kPasted.toString().arg(block.size()));
+    const int before = FModel->rowCount();
+    if (!FModel->pasteCells(cells, kUndoPaste.toString()))
+        return;
+    showStatus(kPasted.toString().arg(block.size()));
+    if (FModel->rowCount() > before)
+        showNewRow(before);
 }
 
 void TFormSchedule::clearCells()

@@ -281,6 +281,13 @@ QString nextFreeNode(const Sizing::TSchedule& schedule)
             return nodeLetters(index);
 }
 
+double nodeElevationFt(const Sizing::TSchedule& schedule, const std::string& node)
+{
+    const auto feeding = std::find_if(schedule.segments.begin(), schedule.segments.end(),
+                                      [&node](const Sizing::TSegment& segment) { return segment.to == node; });
+    return feeding == schedule.segments.end() ? 0.0 : feeding->elevationFt;
+}
+
 QString onPathWord(bool onPath) { return (onPath ? kYes : kNo).toString(); }
 
 QString resultText(const Sizing::TSchedule& schedule, std::size_t index, const Sizing::TSegmentResult& result,

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <string>
 
 namespace ScheduleCells {
 
@@ -59,6 +60,9 @@ inline constexpr int kColumnCount = kNote + 1;
 [[nodiscard]] QString nodeLetters(int index);
 // The first of those names that no segment of the schedule uses as an end.
 [[nodiscard]] QString nextFreeNode(const Sizing::TSchedule& schedule);
+// A node's height above the source: the elevation of the segment that ends there, 0 for a node
+// no segment ends at (the source, or one not yet fed).
+[[nodiscard]] double nodeElevationFt(const Sizing::TSchedule& schedule, const std::string& node);
 
 // The column's heading with its unit, as the table and a copy with headers show it.
 [[nodiscard]] QString columnTitle(int column, Project::TUnits units);

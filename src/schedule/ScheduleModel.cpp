@@ -208,6 +208,9 @@ void TScheduleModel::setProject(Project::TProject project)
     keepExtrasInStep();
     endResetModel();
     FUndoStack->clear();
+    // clear() keeps a clean state reset for a restored copy when it had nothing to undo; the
+    // project given is the one the window now has on disk, or none yet.
+    FUndoStack->setClean();
     emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
     emit headerChanged();
     emit layoutSwitched();

@@ -61,10 +61,11 @@ public:
     // state the file cannot hold; one that would change nothing pushes nothing.
     void setHeader(const TScheduleHeader& header, THeaderField field);
     // A new segment below `row` (at the top for -1), like the row above it; its row. In a tree
-    // it leaves the same node as that row, to the next free node.
+    // it leaves the same node as that row (the first row's at the top), to the next free node,
+    // at the height of the node it leaves; an empty tree's first segment runs from A to B.
     int addRow(int row);
-    // A tree's new segment below `row`, from that row's `to` to the next free node; its row, or
-    // -1 with editRefused in a list or when the row has no `to`.
+    // A tree's new segment below `row`, from that row's `to` to the next free node, at the
+    // height of that node; its row, or -1 with editRefused in a list or when the row has no `to`.
     int addBranch(int row);
     // The layout switched as one step; a list without nodes becomes the chain A, B, C… in its
     // order. Says so with told().

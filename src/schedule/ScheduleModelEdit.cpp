@@ -100,10 +100,18 @@ int TScheduleModel::addRow(int row)
         return -1;
     }
     Sizing::TSegment segment = newSegmentBelow(row);
-    // In a tree a new row is a sibling, so that the tree stays whole while its row is filled in.
-    if (isTree() && row >= 0 && row < rowCount()) {
-        segment.from = FProject.schedule.segments[at(row)].from;
-        segment.to = nextFreeNode(FProject.schedule).toStdString();
+    const Sizing::TSchedule& schedule = FProject.schedule;
+    if (isTree() && rowCount() == 0) {
+        // A tree's first pipe leaves the source, at height 0 by definition, and like every new
+        // pipe starts at the height of the node it leaves.
+        segment.from = nodeLetters(0).toStdString();
+        segment.to = nodeLetters(1).toStdString();
+    } else if (isTree()) {
+        // A sibling (of the first row, at the top), so that the tree stays whole while its row is
+        // filled in; it starts at its node's height, not below it.
+        segment.from = schedule.segments[at(std::clamp(row, 0, rowCount() - 1))].from;
+        segment.to = nextFreeNode(schedule).toStdString();
+        segment.elevationFt = nodeElevationFt(schedule, segment.from);
     }
     FUndoStack->push(new TInsertCommand(*this, newRow, {segment}, kUndoAdd.toString()));
     return newRow;
@@ -127,6 +135,7 @@ int TScheduleModel::addBranch(int row)
     branch.from = FProject.schedule.segments[at(row)].to;
     branch.to = nextFreeNode(FProject.schedule).toStdString();
     branch.name = branch.from + '-' + branch.to;
+    branch.elevationFt = nodeElevationFt(FProject.schedule, branch.from);
     FUndoStack->push(new TInsertCommand(*this, row + 1, {branch}, kUndoBranch.toString()));
     return row + 1;
 }

@@ -4,12 +4,14 @@
 #include "ScheduleCells.h"
 #include "ScheduleModel.h"
 #include "ScheduleTexts.h"
+#include "ScheduleWindowKeys.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <array>
@@ -31,8 +33,12 @@ const QString kWidestPipe = QStringLiteral("2 1/2\" DN65");
 QWidget* TScheduleDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const
 {
-    if (index.column() != kRun)
-        return QStyledItemDelegate::createEditor(parent, option, index);
+    if (index.column() != kRun) {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line != nullptr && FEditorKeys != nullptr)
+            FEditorKeys->watch(line);
+        return editor;
+    }
     auto* runs = new QComboBox(parent);
     runs->addItems({CommonTexts::kRunMain.toString(), CommonTexts::kRunBranch.toString()});
     return runs;
@@ -59,7 +65,8 @@ TScheduleTable::TScheduleTable(TScheduleModel& model, QWidget* parent)
 {
     setObjectName(QStringLiteral("GridSegments"));
     setModel(&model);
-    setItemDelegate(new TScheduleDelegate(this));
+    FDelegate = new TScheduleDelegate(this);
+    setItemDelegate(FDelegate);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked

@@ -8,6 +8,7 @@
 #include <QTableView>
 
 class TScheduleModel;
+class TScheduleWindowKeys;
 
 class TScheduleDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -18,6 +19,11 @@ public:
                                         const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // Every text editor opened lets these keys pass to the window's commands.
+    void setEditorKeys(TScheduleWindowKeys* keys) { FEditorKeys = keys; }
+
+private:
+    TScheduleWindowKeys* FEditorKeys = nullptr;
 };
 
 class TScheduleTable : public QTableView {
@@ -36,6 +42,8 @@ public:
     void selectOnly(int row, int column);
     // The columns the layout shows, in order.
     [[nodiscard]] QList<int> shownColumns() const;
+    // A cell's editor lets these keys pass to the window, as a header field does.
+    void setEditorKeys(TScheduleWindowKeys* keys) { FDelegate->setEditorKeys(keys); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -51,6 +59,7 @@ private:
     void moveAcross(int columns);
     void moveDown();
 
+    TScheduleDelegate* FDelegate = nullptr;
     // Set when the model refuses the edit being committed: the cell stays current.
     bool FRefused = false;
     // Where a row's run of Tabs began: Enter goes on at that column of the next row. Forgotten
