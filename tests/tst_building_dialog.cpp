@@ -5,6 +5,7 @@
 #include "BuildingDialog.h"
 #include "BuildingTexts.h"
 #include "FormSchedule.h"
+#include "KeyboardInput.h"
 #include "ProjectFile.h"
 #include "PromptAnswers.h"
 #include "ScheduleAutosave.h"
@@ -157,13 +158,25 @@ private slots:
         const QByteArray unsaved = Project::projectJson(model.project());
 
         QString rowsShown;
+        // By keyboard from the field the dialog opens on, each Tab to the next field and then down
+        // the fixtures' counts, and Enter.
         TDialogHand hand([&](TBuildingDialog& dialog) {
-            typeInto(child<QLineEdit>(&dialog, QStringLiteral("EditStoreys")), QStringLiteral("12"));
-            typeInto(child<QLineEdit>(&dialog, QStringLiteral("EditFlatsPerStorey")), QStringLiteral("3"));
-            typeInto(child<QLineEdit>(&dialog, QStringLiteral("EditStoreyHeight")), storeyHeight);
-            countInto(&dialog, flatCounts());
+            auto* storeys = child<QLineEdit>(&dialog, QStringLiteral("EditStoreys"));
+            if (!QTest::qWaitFor([storeys] { return QApplication::focusWidget() == storeys; }))
+                return;
+            for (const QString& typed : {QStringLiteral("12"), QStringLiteral("3"), storeyHeight}) {
+                type(typed);
+                press(Qt::Key_Tab);
+            }
+            // The rest of the fields as shown, to the first count.
+            for (std::size_t field = 3; field < buildingNumbers().size(); ++field)
+                press(Qt::Key_Tab);
+            for (const int count : flatCounts()) {
+                type(QString::number(count));
+                press(Qt::Key_Tab);
+            }
             rowsShown = child<QLabel>(&dialog, QStringLiteral("BuildingPreview"))->text();
-            QTest::mouseClick(child<QPushButton>(&dialog, QStringLiteral("BtnBuild")), Qt::LeftButton);
+            press(Qt::Key_Return);
         });
         TPromptAnswers answers({static_cast<QMessageBox::StandardButton>(answer)});
         FWindow->findChild<QAction*>(QStringLiteral("actNewBuilding"))->trigger();

@@ -45,6 +45,7 @@ TFixtureCountTable::TFixtureCountTable(QWidget* parent)
     setObjectName(QStringLiteral("FixtureTable"));
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);
     auto* table = new QWidget;
     auto* grid = new QGridLayout(table);
     addDialogCells(grid, table, kFixtureHeaders, {});

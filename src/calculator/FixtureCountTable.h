@@ -2,7 +2,8 @@
 // The fixtures of the regulations' table پ۱-۲-۲ with a count box beside each, as the demand helper
 // and the building dialog count one outlet's fixtures: what each fixture is, its load in the
 // column chosen (a dash where it draws no water) and how many there are. A scroll area of its own,
-// since the table is taller than either window wants to be.
+// since the table is taller than either window wants to be; Tab goes from count to count, and the
+// area follows, never stopping on the area itself.
 
 #include "FixtureLoads.h"
 
@@ -25,7 +26,6 @@ public:
     // Counts of another length, or out of a box's range, leave the boxes as they were: false.
     bool setCounts(const std::vector<int>& counts);
     void setColumn(Design::TLoadColumn column);
-    [[nodiscard]] QSpinBox* firstCountBox() const { return FCounts.front(); }
 
 signals:
     void countsChanged();

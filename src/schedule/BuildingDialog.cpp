@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -82,8 +81,6 @@ TBuildingDialog::TBuildingDialog(const Sizing::TBuildingSpec& start, const Sizin
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(FTable, &TFixtureCountTable::countsChanged, this, &TBuildingDialog::refresh);
 
-    // The tab order: the fields from the top, then the counts.
-    setTabOrder(FEdits.back(), FTable->firstCountBox());
     FEdits.front()->setFocus();
     FEdits.front()->selectAll();
     refresh();
@@ -114,6 +111,10 @@ void TBuildingDialog::addFields(QWidget* parent)
         addDialogCell(grid, parent, {"FlatSummary", {}, K::Summary, row++, kLabelCol, kFieldColumns}));
     FPreview = static_cast<QLabel*>(
         addDialogCell(grid, parent, {"BuildingPreview", {}, K::Summary, row, kLabelCol, kFieldColumns}));
+    // Their lines whole, so that the column is as tall as they are: a wrapped label's height is only
+    // guessed by the layout beside the fixtures' table, and its last line was cut off.
+    for (QLabel* summary : {FFlatSummary, FPreview})
+        summary->setWordWrap(false);
 }
 
 void TBuildingDialog::refresh()
