@@ -217,7 +217,9 @@ private slots:
             countInto(&dialog, flatCounts());
             dialog.accept();
         });
-        FWindow->findChild<QAction*>(QStringLiteral("actNewBuilding"))->trigger();
+        // Its shortcut, from the table.
+        QVERIFY(giveFocus(child<TScheduleTable>(FWindow.get(), QStringLiteral("GridSegments"))));
+        press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(first.worked());
         QCOMPARE(FWindow->model().rowCount(), 1 + 6 + 7 * 2);
         FWindow->findChild<QRadioButton*>(QStringLiteral("UnitsSI"))->click();
@@ -305,6 +307,22 @@ private slots:
         typeInto(child<QLineEdit>(&dialog, field), mended);
         QVERIFY(build->isEnabled());
         QVERIFY(line->text().isEmpty());
+    }
+
+    // A building the core refuses, handed to the window directly, is said so and replaces nothing.
+    void refusedBuildingChangesNothing()
+    {
+        TScheduleModel& model = FWindow->model();
+        model.setProject(threeStoreys());
+        const QByteArray before = Project::projectJson(model.project());
+        Sizing::TBuildingSpec building;
+        building.flatFixtureCounts = flatCounts();
+        building.storeys = 0;
+        TPromptAnswers answers({QMessageBox::Ok});
+        QVERIFY(!FWindow->newBuilding(building));
+        QVERIFY(answers.allGiven());
+        QCOMPARE(answers.texts(), QStringList{BuildingTexts::kNotBuilt.toString()});
+        QCOMPARE(Project::projectJson(model.project()), before);
     }
 
     // A flat must draw water in the schedule's column: WCs alone draw none of the hot.
