@@ -2,6 +2,7 @@
 
 #include "DesignDialogParts.h"
 #include "DesignTexts.h"
+#include "FixtureCountTable.h"
 #include "PlainMessage.h"
 #include "SupplyChoice.h"
 
@@ -10,10 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
-#include <QSpinBox>
 
 #include <array>
 
@@ -24,12 +22,8 @@ using K = TDialogKind;
 
 // The window's columns: the load column's caption and its three choices, then room to spare.
 enum TDialogColumn { kCaptionCol, kTotalCol, kColdCol, kHotCol, kFieldCol, kSpareCol, kColumnCount };
-// The fixture table's columns, right to left: what the fixture is, then its load and its count.
-enum TFixtureColumn { kFixtureCol, kUseCol, kControlCol, kLoadCol, kCountCol };
+// The fixture table's row, which the table fills across the window.
 constexpr int kTableRow = 2;
-constexpr int kTableHeightPx = 330;
-// Room beside the table's widest row for the scroll area's frame.
-constexpr int kTableFramePx = 4;
 
 // clang-format off
 constexpr auto kLayout = std::to_array<TDialogCell>({
@@ -39,23 +33,12 @@ constexpr auto kLayout = std::to_array<TDialogCell>({
     {"ColumnCold",    kColumnCold,      K::Radio,         0,         kColdCol},
     {"ColumnHot",     kColumnHot,       K::Radio,         0,         kHotCol},
     {"SupplyChoice",  {},               K::SupplyChoice,  1,         kCaptionCol, kColumnCount},
-    {"FixtureTable",  {},               K::Scroller,      kTableRow, kCaptionCol, kColumnCount},
     {nullptr,         kDirectLoadLabel, K::Caption,       3,         kCaptionCol, kFieldCol},
     {"DirectLoad",    {},               K::NumberField,   3,         kFieldCol},
     {"DemandSummary", {},               K::Summary,       4,         kCaptionCol, kColumnCount},
     {"ApplyAndClose", {},               K::ApplyAndClose, 5,         kCaptionCol, kColumnCount},
 });
-
-constexpr auto kFixtureHeaders = std::to_array<TDialogCell>({
-    {nullptr, kHeaderFixture, K::Header, 0, kFixtureCol},
-    {nullptr, kHeaderUse,     K::Header, 0, kUseCol},
-    {nullptr, kHeaderControl, K::Header, 0, kControlCol},
-    {nullptr, kHeaderLoad,    K::Header, 0, kLoadCol},
-    {nullptr, kHeaderCount,   K::Header, 0, kCountCol},
-});
 // clang-format on
-
-QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 } // namespace
 
@@ -64,9 +47,12 @@ TDemandDialog::TDemandDialog(QWidget* parent)
 {
     prepareDesignDialog(this, "DemandDialog", kDemandTitle.toString());
     auto* grid = new QGridLayout(this);
-    addDialogCells(grid, this, kLayout, [this](int row) {
-        if (row == kTableRow)
-            fillFixtureTable();
+    addDialogCells(grid, this, kLayout, [this, grid](int row) {
+        if (row != kTableRow)
+            return;
+        // Made in its row's turn, so that the tab order goes through the counts before the typed load.
+        FTable = new TFixtureCountTable(this);
+        grid->addWidget(FTable, kTableRow, kCaptionCol, 1, kColumnCount);
     });
     grid->setColumnStretch(kSpareCol, 1);
     FColumnTotal = dialogChild<QRadioButton>(this, "ColumnTotal");
@@ -85,37 +71,8 @@ TDemandDialog::TDemandDialog(QWidget* parent)
         emit supplyChanged(supply);
     });
     connect(FDirectLoad, &QLineEdit::textChanged, this, &TDemandDialog::refresh);
+    connect(FTable, &TFixtureCountTable::countsChanged, this, &TDemandDialog::refresh);
     refresh();
-}
-
-// Under the headers one row per fixture of the regulations' table: what it is, its load in the
-// chosen column, and its count.
-void TDemandDialog::fillFixtureTable()
-{
-    auto* table = new QWidget;
-    auto* grid = new QGridLayout(table);
-    addDialogCells(grid, table, kFixtureHeaders, {});
-    int row = 1;
-    for (const Design::TFixtureLoad& fixture : Design::fixtureLoadTable()) {
-        const std::array texts{utf8(fixture.Fixture), utf8(fixture.Use), utf8(fixture.Control)};
-        for (const int column : {kFixtureCol, kUseCol, kControlCol})
-            addDialogCell(grid, table, {nullptr, texts[static_cast<std::size_t>(column)], K::Caption, row, column});
-        const QByteArray index = QByteArray::number(row - 1);
-        const QByteArray loadName = "FixtureLoad" + index;
-        const QByteArray countName = "FixtureCount" + index;
-        FLoads.push_back(
-            static_cast<QLabel*>(addDialogCell(grid, table, {loadName.constData(), {}, K::LoadText, row, kLoadCol})));
-        auto* count = static_cast<QSpinBox*>(
-            addDialogCell(grid, table, {countName.constData(), {}, K::CountBox, row, kCountCol}));
-        connect(count, &QSpinBox::valueChanged, this, &TDemandDialog::refresh);
-        FCounts.push_back(count);
-        ++row;
-    }
-    auto* scroll = dialogChild<QScrollArea>(this, "FixtureTable");
-    scroll->setWidget(table);
-    scroll->setMinimumHeight(kTableHeightPx);
-    scroll->setMinimumWidth(table->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width()
-                            + kTableFramePx);
 }
 
 Design::TSupply TDemandDialog::supply() const { return FSupply->supply(); }
@@ -125,9 +82,12 @@ void TDemandDialog::setSupply(Design::TSupply supply) { FSupply->setSupply(suppl
 void TDemandDialog::setCounts(std::span<const int> counts, Design::TLoadColumn column)
 {
     FDirectLoad->clear();
-    for (std::size_t i = 0; i < FCounts.size(); ++i) {
-        const QSignalBlocker blocker(FCounts[i]);
-        FCounts[i]->setValue(i < counts.size() ? counts[i] : 0);
+    // A row without counts starts from none counted.
+    std::vector<int> start(counts.begin(), counts.end());
+    start.resize(Design::fixtureLoadTable().size(), 0);
+    {
+        const QSignalBlocker blocker(FTable);
+        (void)FTable->setCounts(start);
     }
     const QSignalBlocker totalBlocker(FColumnTotal);
     const QSignalBlocker coldBlocker(FColumnCold);
@@ -150,18 +110,12 @@ Design::TLoadColumn TDemandDialog::column() const
 
 TDemandOutcome TDemandDialog::outcome() const
 {
-    std::vector<int> counts;
-    counts.reserve(FCounts.size());
-    for (const QSpinBox* count : FCounts)
-        counts.push_back(count->value());
-    return evaluateDemand(counts, column(), supply(), FDirectLoad->text());
+    return evaluateDemand(FTable->counts(), column(), supply(), FDirectLoad->text());
 }
 
 void TDemandDialog::refresh()
 {
-    const auto fixtures = Design::fixtureLoadTable();
-    for (std::size_t i = 0; i < FLoads.size(); ++i)
-        FLoads[i]->setText(fixtureLoadText(Design::fixtureUnits(fixtures[i], column())));
+    FTable->setColumn(column());
     FSummary->setText(demandSummaryText(outcome()));
 }
 
@@ -177,7 +131,6 @@ void TDemandDialog::apply()
     // A typed load is what was applied, whatever is counted beside it.
     std::vector<int> counts;
     if (FDirectLoad->text().trimmed().isEmpty())
-        for (const QSpinBox* count : FCounts)
-            counts.push_back(count->value());
+        counts = FTable->counts();
     emit loadApplied(result.FixtureUnits, counts);
 }

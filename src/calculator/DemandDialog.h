@@ -15,8 +15,8 @@
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QSpinBox;
 class QWidget;
+class TFixtureCountTable;
 class TSupplyChoice;
 
 class TDemandDialog : public QDialog {
@@ -40,14 +40,12 @@ signals:
     void supplyChanged(Design::TSupply supply);
 
 private:
-    void fillFixtureTable();
     [[nodiscard]] Design::TLoadColumn column() const;
     [[nodiscard]] TDemandOutcome outcome() const;
     void refresh();
     void apply();
 
-    std::vector<QSpinBox*> FCounts;
-    std::vector<QLabel*> FLoads;
+    TFixtureCountTable* FTable = nullptr;
     QRadioButton* FColumnTotal = nullptr;
     QRadioButton* FColumnCold = nullptr;
     QRadioButton* FColumnHot = nullptr;

@@ -14,7 +14,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -73,14 +72,6 @@ QWidget* createLoadText(QWidget* parent)
     return load;
 }
 
-QWidget* createScroller(QWidget* parent)
-{
-    auto* scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return scroll;
-}
-
 // Selectable, so that a user can copy the arithmetic.
 QWidget* createSummary(QWidget* parent)
 {
@@ -126,7 +117,6 @@ QWidget* createCell(const TDialogCell& cell, QWidget* parent)
     case K::CountBox: return createCountBox(parent);
     case K::LoadText: return createLoadText(parent);
     case K::SupplyChoice: return new TSupplyChoice(parent);
-    case K::Scroller: return createScroller(parent);
     case K::Summary: return createSummary(parent);
     case K::ApplyAndClose: return createApplyAndClose(parent);
     }

@@ -24,7 +24,6 @@ enum class TDialogKind {
     CountBox,     // a count of fixtures, 0 up to Design::kMaxFixtureCount
     LoadText,     // a number the helper writes, centred
     SupplyChoice, // the flush-tank or flush-valve system (TSupplyChoice)
-    Scroller,     // a vertical scroll area, given its contents by the helper
     Summary,      // the outcome: plain lines, selectable, right to left
     ApplyAndClose // "Apply" (BtnApply, the default button) and "Close" (BtnClose, hides the window)
 };

@@ -1,5 +1,6 @@
 #include "FormSchedule.h"
 
+#include "BuildingTexts.h"
 #include "CommonTexts.h"
 
 #include "FontFamilies.h"
@@ -148,6 +149,8 @@ void TFormSchedule::setUpMenus()
 {
     QMenu* file = menuBar()->addMenu(kMenuFile.toString());
     addCommand(file, "actNew", kNew, QKeySequence::New, &TFormSchedule::newCommand);
+    addCommand(file, "actNewBuilding", BuildingTexts::kNewBuilding, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+               &TFormSchedule::newBuildingCommand);
     addCommand(file, "actOpen", kOpen, QKeySequence::Open, &TFormSchedule::openChosen);
     FRecentMenu = file->addMenu(kRecent.toString());
     FRecentMenu->setObjectName(QStringLiteral("menuRecent"));

@@ -9,12 +9,14 @@
 // question about unsaved changes before anything replaces them, and a copy written every minute
 // while the project is modified (TScheduleAutosave). Reports (FormScheduleReport.cpp): the PDF
 // and CSV of `keldaran --report`, printing with a preview, the chart in a window, and the riser
-// diagram as PNG or SVG. Rows, clipboard and the demand helper: FormScheduleEdit.cpp. The riser
+// diagram as PNG or SVG. Rows, clipboard and the demand helper: FormScheduleEdit.cpp. A whole
+// building's tree from a few numbers (TBuildingDialog): FormScheduleBuilding.cpp. The riser
 // diagram (TRiserView) stands beside the table, its selection in step with the table's.
 
 #include "Demand.h"
 #include "FixtureLoads.h"
 #include "ScheduleAutosave.h"
+#include "Sizing.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -52,6 +54,10 @@ public:
     bool openFile(const QString& path);
     // A copy left behind by a crash, as the project it was, still unsaved.
     bool restoreAutosave(const TScheduleAutosave::TLeftBehind& copy);
+    // A new, unnamed project whose tree is the building's, the header kept as it was, unsaved,
+    // with the focus on its first row; false when the user chose Cancel or the core refuses the
+    // building (then with a message), and the window is as it was.
+    bool newBuilding(const Sizing::TBuildingSpec& building);
     bool save();
     bool saveAs();
     // Writes the project there and makes it the project's file; false, with a message, when
@@ -116,6 +122,10 @@ private:
     void saveAsCommand();
     void newCommand();
 
+    // FormScheduleBuilding.cpp
+    void newBuildingCommand();
+    void focusFirstCell();
+
     // FormScheduleEdit.cpp
     void takeKeysToTable();
     // The keys follow a row just added, wherever they were: its name is typed next.
@@ -159,4 +169,6 @@ private:
     bool FUnsavedWithoutHistory = false;
     bool FChangedSinceAutosave = false;
     QList<QPersistentModelIndex> FDemandRows;
+    // The new-building dialog's values from its last OK, for the next building of the session.
+    Sizing::TBuildingSpec FLastBuilding;
 };
